@@ -1,0 +1,171 @@
+#include "platform/basic.h"
+
+#include <cfenv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+
+namespace lumetra {
+
+namespace {
+
+template <typename Int>
+std::optional<Int> round_to(double value)
+{
+    if (!std::isfinite(value)) return std::nullopt;
+    // Halves to even, whatever rounding mode the process is in.
+    double r = std::floor(value);
+    const double diff = value - r;
+    if (diff > 0.5 || (diff == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+    if (r < static_cast<double>(std::numeric_limits<Int>::min()) ||
+        r > static_cast<double>(std::numeric_limits<Int>::max()))
+        return std::nullopt;
+    return static_cast<Int>(r);
+}
+
+std::string_view trim(std::string_view text)
+{
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
+std::optional<std::int16_t> to_int16(double value) { return round_to<std::int16_t>(value); }
+std::optional<std::int32_t> to_int32(double value) { return round_to<std::int32_t>(value); }
+
+std::int16_t to_int16_checked(double value)
+{
+    if (auto v = to_int16(value)) return *v;
+    throw std::overflow_error("value does not fit a 16-bit integer");
+}
+
+std::int32_t to_int32_checked(double value)
+{
+    if (auto v = to_int32(value)) return *v;
+    throw std::overflow_error("value does not fit a 32-bit integer");
+}
+
+std::optional<std::int16_t> add_int16(std::int16_t a, std::int16_t b)
+{
+    const int sum = int{a} + int{b};
+    if (sum < std::numeric_limits<std::int16_t>::min() || sum > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return static_cast<std::int16_t>(sum);
+}
+
+std::string format_number(double value, std::string_view mask)
+{
+    int decimals = 0;
+    if (const auto point = mask.find('.'); point != std::string_view::npos)
+        decimals = static_cast<int>(mask.size() - point - 1);
+    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
+
+    // 15 significant digits, as the value reads in decimal.
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    std::string mantissa;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (is_digit(*p)) mantissa += *p;
+    const int exponent = std::atoi(p + 1);
+
+    // digits[i] is the digit of weight 10^(exponent - i).
+    // Build the integer of value * 10^decimals, then round on the next digit.
+    const int keep = exponent + 1 + decimals;  // digits kept before rounding
+    std::string kept;
+    int next_digit = 0;
+    if (keep > 0) {
+        for (int i = 0; i < keep; ++i) kept += i < static_cast<int>(mantissa.size()) ? mantissa[i] : '0';
+        if (keep < static_cast<int>(mantissa.size())) next_digit = mantissa[keep] - '0';
+    } else if (keep == 0) {
+        next_digit = mantissa[0] - '0';
+    }
+    if (kept.empty()) kept = "0";
+    if (next_digit >= 5) {
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+        if (i >= 0) ++kept[i];
+        else kept.insert(kept.begin(), '1');
+    }
+    while (static_cast<int>(kept.size()) < decimals + 1) kept.insert(kept.begin(), '0');
+    std::string out = kept.substr(0, kept.size() - decimals);
+    const auto first = out.find_first_not_of('0');
+    out = first == std::string::npos ? "0" : out.substr(first);
+    if (decimals > 0) out += "." + kept.substr(kept.size() - decimals);
+    const bool all_zero = kept.find_first_not_of('0') == std::string::npos;
+    if (value < 0 && !all_zero) out.insert(out.begin(), '-');
+    return out;
+}
+
+double leading_number(std::string_view text)
+{
+    std::string digits;
+    bool point = false;
+    for (char c : text) {
+        if (is_digit(c)) digits += c;
+        else if (c == '.' && !point) { point = true; digits += c; }
+        else break;
+    }
+    if (digits.empty() || digits == ".") return 0.0;
+    return std::strtod(digits.c_str(), nullptr);
+}
+
+std::optional<double> parse_number(std::string_view text)
+{
+    text = trim(text);
+    bool point = false, digit = false;
+    for (char c : text) {
+        if (is_digit(c)) digit = true;
+        else if (c == '.' && !point) point = true;
+        else return std::nullopt;
+    }
+    if (!digit) return std::nullopt;
+    const double value = std::strtod(std::string(text).c_str(), nullptr);
+    if (!std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<double> parse_positive_number(std::string_view text)
+{
+    auto value = parse_number(text);
+    if (!value || !(*value > 0.0)) return std::nullopt;
+    return value;
+}
+
+bool fits_float(double value)
+{
+    return std::isfinite(value) && std::fabs(value) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+Rgb to_rgb(Color color)
+{
+    if (color & 0x80000000u) {
+        switch (color & 0xFF) {
+        case 0x05: return {255, 255, 255};  // window background
+        case 0x08: return {0, 0, 0};        // window text
+        case 0x0F: return {192, 192, 192};  // button face
+        case 0x12: return {0, 0, 0};        // button text
+        case 0x10: return {128, 128, 128};  // button shadow
+        case 0x14: return {255, 255, 255};  // button highlight
+        case 0x0D: return {0, 0, 128};      // highlight
+        case 0x0E: return {255, 255, 255};  // highlight text
+        default: return {192, 192, 192};
+        }
+    }
+    return {static_cast<std::uint8_t>(color & 0xFF), static_cast<std::uint8_t>((color >> 8) & 0xFF),
+            static_cast<std::uint8_t>((color >> 16) & 0xFF)};
+}
+
+std::string format_date(Date date)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", date.month, date.day, date.year);
+    return buf;
+}
+
+}  // namespace lumetra

@@ -1,0 +1,278 @@
+#include "platform/control.h"
+
+#include <algorithm>
+
+#include "platform/desktop.h"
+#include "platform/form.h"
+
+namespace lumetra {
+
+Control::Control(Form& form, ControlKind kind, std::string name, int index)
+    : form_(&form), kind_(kind), name_(std::move(name)), index_(index)
+{
+    form.controls_.push_back(this);
+}
+
+Control::~Control()
+{
+    auto& list = form_->controls_;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (container_) {
+        auto& kids = container_->children_;
+        kids.erase(std::remove(kids.begin(), kids.end(), this), kids.end());
+    }
+}
+
+std::string Control::object_name() const
+{
+    return index_ < 0 ? name_ : name_ + "_" + std::to_string(index_);
+}
+
+void Control::set_container(Container* container)
+{
+    if (container_) {
+        auto& kids = container_->children_;
+        kids.erase(std::remove(kids.begin(), kids.end(), this), kids.end());
+    }
+    container_ = container;
+    if (container_) container_->children_.push_back(this);
+}
+
+void Control::press()
+{
+    if (on_click) on_click();
+}
+
+bool Control::user_can_act() const
+{
+    for (const Control* c = this; c; c = c->container_)
+        if (!c->Visible || !c->Enabled) return false;
+    return form_->Visible();
+}
+
+void Control::user_click()
+{
+    if (user_can_act() && on_click) on_click();
+}
+
+void Control::user_dbl_click()
+{
+    if (user_can_act() && on_dbl_click) on_dbl_click();
+}
+
+void Control::user_mouse_down(std::int16_t button, std::int16_t shift, float x, float y)
+{
+    if (user_can_act() && on_mouse_down) on_mouse_down(button, shift, x, y);
+}
+
+void Control::user_mouse_move(std::int16_t button, std::int16_t shift, float x, float y)
+{
+    if (user_can_act() && on_mouse_move) on_mouse_move(button, shift, x, y);
+}
+
+void Control::user_focus()
+{
+    if (user_can_act() && on_got_focus) on_got_focus();
+}
+
+float Control::form_left() const
+{
+    float x = Left;
+    for (const Container* c = container_; c; c = c->container()) x += c->Left;
+    return x;
+}
+
+float Control::form_top() const
+{
+    float y = Top;
+    for (const Container* c = container_; c; c = c->container()) y += c->Top;
+    return y;
+}
+
+Label::Label(Form& form, std::string name, int index) : Control(form, ControlKind::label, std::move(name), index) {}
+
+std::string Label::strip_access_key(const std::string& caption)
+{
+    std::string out;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&') {
+            if (i + 1 < caption.size() && caption[i + 1] == '&') out += '&', ++i;
+            continue;
+        }
+        out += caption[i];
+    }
+    return out;
+}
+
+void Label::set_caption(std::string caption)
+{
+    caption_ = std::move(caption);
+    if (AutoSize) fit_to_caption();
+}
+
+void Label::fit_to_caption()
+{
+    const SizeTwips size = form().desktop().measure_text(strip_access_key(caption_), font);
+    Width = size.width;
+    Height = size.height;
+}
+
+TextBox::TextBox(Form& form, std::string name, int index) : Control(form, ControlKind::text_box, std::move(name), index)
+{
+    alignment = Alignment::left;
+}
+
+void TextBox::set_text(std::string text)
+{
+    if (text == text_) return;
+    text_ = std::move(text);
+    SelStart = std::min<int>(SelStart, static_cast<int>(text_.size()));
+    SelLength = 0;
+    if (on_change) on_change();
+}
+
+void TextBox::select_all()
+{
+    SelStart = 0;
+    SelLength = static_cast<int>(text_.size());
+}
+
+void TextBox::user_type(std::int16_t key_ascii)
+{
+    if (!user_can_act()) return;
+    if (on_key_press) on_key_press(key_ascii);
+    if (key_ascii == 0 || Locked) return;
+    if (key_ascii == keys::enter && !MultiLine) return;
+    std::string next = text_;
+    const int start = std::clamp(SelStart, 0, static_cast<int>(next.size()));
+    const int length = std::clamp(SelLength, 0, static_cast<int>(next.size()) - start);
+    if (key_ascii == keys::backspace) {
+        if (length > 0) next.erase(start, length);
+        else if (start > 0) next.erase(start - 1, 1);
+        const int caret = length > 0 ? start : std::max(0, start - 1);
+        text_.swap(next);
+        SelStart = caret;
+        SelLength = 0;
+        if (text_ != next && on_change) on_change();
+        return;
+    }
+    if (key_ascii < 32 && key_ascii != keys::enter) return;
+    next.replace(start, length, 1, static_cast<char>(key_ascii));
+    if (MaxLength > 0 && static_cast<int>(next.size()) > MaxLength) return;
+    text_.swap(next);
+    SelStart = start + 1;
+    SelLength = 0;
+    if (on_change) on_change();
+}
+
+void TextBox::user_type_text(const std::string& text)
+{
+    for (char c : text) user_type(static_cast<std::int16_t>(static_cast<unsigned char>(c)));
+}
+
+void TextBox::user_press_enter()
+{
+    user_type(keys::enter);
+}
+
+void TextBox::user_replace_text(std::string text)
+{
+    if (!user_can_act() || Locked) return;
+    set_text(std::move(text));
+    SelStart = static_cast<int>(text_.size());
+}
+
+CommandButton::CommandButton(Form& form, std::string name, int index, bool three_d)
+    : Control(form, three_d ? ControlKind::command_button_3d : ControlKind::command_button, std::move(name), index)
+{
+    BackColor = colors::button_face;
+    ForeColor = colors::button_text;
+}
+
+Container::Container(Form& form, ControlKind kind, std::string name, int index) : Control(form, kind, std::move(name), index)
+{
+    BackColor = colors::button_face;
+}
+
+Frame::Frame(Form& form, std::string name, int index) : Container(form, ControlKind::frame, std::move(name), index) {}
+
+Panel3D::Panel3D(Form& form, std::string name, int index) : Container(form, ControlKind::panel_3d, std::move(name), index) {}
+
+Line::Line(Form& form, std::string name, int index) : Control(form, ControlKind::line, std::move(name), index) {}
+
+Shape::Shape(Form& form, std::string name, int index) : Control(form, ControlKind::shape, std::move(name), index) {}
+
+Image::Image(Form& form, std::string name, int index) : Control(form, ControlKind::image, std::move(name), index) {}
+
+ComboBox::ComboBox(Form& form, std::string name, int index) : Control(form, ControlKind::combo_box, std::move(name), index)
+{
+    BackColor = colors::window_background;
+}
+
+void ComboBox::clear()
+{
+    items.clear();
+    list_index_ = -1;
+}
+
+void ComboBox::set_list_index(int index)
+{
+    if (index < -1 || index >= static_cast<int>(items.size()))
+        throw std::out_of_range("list index " + std::to_string(index) + " is outside the list " + object_name());
+    list_index_ = index;
+    if (on_click) on_click();
+}
+
+std::string ComboBox::Text() const
+{
+    return list_index_ >= 0 ? items[list_index_] : std::string{};
+}
+
+void ComboBox::user_select(int index)
+{
+    if (user_can_act() && index >= 0 && index < static_cast<int>(items.size())) set_list_index(index);
+}
+
+ScrollBar::ScrollBar(Form& form, std::string name, int index) : Control(form, ControlKind::h_scroll_bar, std::move(name), index) {}
+
+void ScrollBar::set_value(int value)
+{
+    const int lo = std::min(Min, Max), hi = std::max(Min, Max);
+    if (value < lo || value > hi)
+        throw std::out_of_range("scroll bar value " + std::to_string(value) + " is outside " + object_name() + "'s range");
+    if (value == value_) return;
+    value_ = value;
+    if (on_change) on_change();
+}
+
+void ScrollBar::user_scroll(int value)
+{
+    if (!user_can_act()) return;
+    const int lo = std::min(Min, Max), hi = std::max(Min, Max);
+    set_value(std::clamp(value, lo, hi));
+}
+
+SpinButton::SpinButton(Form& form, std::string name, int index) : Control(form, ControlKind::spin_button, std::move(name), index) {}
+
+void SpinButton::user_spin_up()
+{
+    if (user_can_act() && on_spin_up) on_spin_up();
+}
+
+void SpinButton::user_spin_down()
+{
+    if (user_can_act() && on_spin_down) on_spin_down();
+}
+
+Timer::Timer(Form& form, std::string name, int index) : Control(form, ControlKind::timer, std::move(name), index)
+{
+    Enabled = false;
+    Visible = false;
+}
+
+void Timer::tick()
+{
+    if (Enabled && Interval > 0 && on_timer) on_timer();
+}
+
+}  // namespace lumetra

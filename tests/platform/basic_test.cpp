@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/basic.h"
+
+namespace lumetra {
+namespace {
+
+struct RoundCase {
+    double value;
+    std::optional<std::int16_t> expected;
+};
+
+TEST(Int16Rounding, HalvesToEvenAndRefusesWhatDoesNotFit)
+{
+    const RoundCase cases[] = {
+        {80.5, 80}, {81.5, 82}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {32767.4, 32767},
+        {32767.6, std::nullopt}, {32767.5, std::nullopt}, {-32768.4, -32768}, {-32768.6, std::nullopt},
+        {std::nan(""), std::nullopt}, {std::numeric_limits<double>::infinity(), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(to_int16(c.value), c.expected) << c.value;
+}
+
+TEST(Int32Rounding, HalvesToEvenAndRefusesWhatDoesNotFit)
+{
+    EXPECT_EQ(to_int32(2147483647.4), 2147483647);
+    EXPECT_EQ(to_int32(2147483647.6), std::nullopt);
+    EXPECT_EQ(to_int32(-68050.5), -68050);
+    EXPECT_THROW(to_int16_checked(40000), std::overflow_error);
+}
+
+struct MaskCase {
+    double value;
+    const char* mask;
+    const char* expected;
+};
+
+TEST(NumberMasks, RoundHalvesAwayFromZero)
+{
+    const MaskCase cases[] = {
+        {2.5, "0", "3"},       {3.75, "0.0", "3.8"},  {2336.8, "0", "2337"}, {5.5, "0.0", "5.5"},
+        {3.5, "0", "4"},       {-2.5, "0", "-3"},     {7.666666, "0.0", "7.7"}, {2.4, "0.00", "2.40"},
+        {2.675, "0.00", "2.68"}, {0.04, "0.0", "0.0"}, {-0.04, "0.0", "0.0"},  {9.96, "0.0", "10.0"},
+        {0, "0", "0"},         {1143, "0", "1143"},   {0.5, "0", "1"},       {99.995, "0.00", "100.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(format_number(c.value, c.mask), c.expected) << c.value << " " << c.mask;
+}
+
+TEST(LeadingNumber, ReadsDigitsAndOnePoint)
+{
+    const std::pair<const char*, double> cases[] = {
+        {"72", 72}, {"6.5ft", 6.5}, {"1.2.3", 1.2}, {"???", 0}, {"", 0}, {".5", 0.5}, {"12/5", 12}, {".", 0},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_DOUBLE_EQ(leading_number(text), expected) << text;
+}
+
+TEST(StrictNumber, RefusesAnythingButAPlainPositiveNumber)
+{
+    for (const char* bad : {"", ".", "..", "1/2", "12abc", "nan", "1e5", "0", "0.0", "-3", "1..2", "inf"})
+        EXPECT_EQ(parse_positive_number(bad), std::nullopt) << bad;
+    EXPECT_EQ(parse_positive_number("2.4"), 2.4);
+    EXPECT_EQ(parse_positive_number(" 72 "), 72.0);
+    EXPECT_EQ(parse_positive_number(".5"), 0.5);
+    EXPECT_EQ(parse_number("0"), 0.0);
+}
+
+TEST(Colors, ConvertFromBlueGreenRed)
+{
+    EXPECT_EQ(to_rgb(0x0000FF), (Rgb{255, 0, 0}));
+    EXPECT_EQ(to_rgb(0xE0FFFF), (Rgb{255, 255, 224}));
+    EXPECT_EQ(to_rgb(0x404040), (Rgb{64, 64, 64}));
+    EXPECT_EQ(rgb(1, 2, 3), 0x030201u);
+    EXPECT_EQ(to_rgb(colors::window_background), (Rgb{255, 255, 255}));
+}
+
+TEST(Dates, AreMonthDayYear)
+{
+    EXPECT_EQ(format_date({2026, 3, 7}), "03-07-2026");
+}
+
+}  // namespace
+}  // namespace lumetra
