@@ -142,7 +142,6 @@ void TextBox::user_type(std::int16_t key_ascii)
     if (!user_can_act()) return;
     if (on_key_press) on_key_press(key_ascii);
     if (key_ascii == 0 || Locked) return;
-    if (key_ascii == keys::enter && !MultiLine) return;
     std::string next = text_;
     const int start = std::clamp(SelStart, 0, static_cast<int>(next.size()));
     const int length = std::clamp(SelLength, 0, static_cast<int>(next.size()) - start);
@@ -156,7 +155,7 @@ void TextBox::user_type(std::int16_t key_ascii)
         if (text_ != next && on_change) on_change();
         return;
     }
-    if (key_ascii < 32 && key_ascii != keys::enter) return;
+    if (key_ascii < 32) return;  // Enter and other control keys are never inserted
     next.replace(start, length, 1, static_cast<char>(key_ascii));
     if (MaxLength > 0 && static_cast<int>(next.size()) > MaxLength) return;
     text_.swap(next);
@@ -192,6 +191,11 @@ CommandButton::CommandButton(Form& form, std::string name, int index, bool three
 Container::Container(Form& form, ControlKind kind, std::string name, int index) : Control(form, kind, std::move(name), index)
 {
     BackColor = colors::button_face;
+}
+
+Container::~Container()
+{
+    for (Control* child : children_) child->container_ = nullptr;
 }
 
 Frame::Frame(Form& form, std::string name, int index) : Container(form, ControlKind::frame, std::move(name), index) {}

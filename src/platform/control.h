@@ -94,6 +94,7 @@ public:
     float form_top() const;
 
 private:
+    friend class Container;
     Form* form_;
     ControlKind kind_;
     std::string name_;
@@ -165,6 +166,8 @@ public:
 class Container : public Control {
 public:
     Container(Form& form, ControlKind kind, std::string name, int index = -1);
+    // Children can outlive their container (members are destroyed in reverse order).
+    ~Container() override;
     std::string Caption;
     Alignment alignment = Alignment::left;
     const std::vector<Control*>& children() const { return children_; }
