@@ -1,5 +1,11 @@
 #include "app/program.h"
 
+#include "app/credits.h"
+#include "app/frm_help.h"
+#include "app/init.h"
+#include "calculator/screens.h"
+#include "installation/throw_form.h"
+
 namespace lumetra {
 
 Program::Program(Desktop& desktop) : desktop_(&desktop)
@@ -9,12 +15,59 @@ Program::Program(Desktop& desktop) : desktop_(&desktop)
     desktop.app.minor = 3;
     desktop.app.revision = 0;
     desktop.app.help_file = "Lumetra.hlp";
+    init_ = std::make_unique<Init>(*this);
+    screens_ = std::make_unique<Screens>(*this);
+    throw_ = std::make_unique<Throw>(*this);
+    credits_ = std::make_unique<credits>(*this);
+    help_ = std::make_unique<frmHelp>(*this);
 }
 
 Program::~Program() = default;
 
-void Program::start() {}
+void Program::start()
+{
+    init().show();
+}
 
-std::vector<Form*> Program::forms() const { return {}; }
+Init& Program::init()
+{
+    init_->load();
+    return *init_;
+}
+
+Screens& Program::screens()
+{
+    screens_->load();
+    return *screens_;
+}
+
+Throw& Program::throw_form()
+{
+    throw_->load();
+    return *throw_;
+}
+
+credits& Program::credits_form()
+{
+    credits_->load();
+    return *credits_;
+}
+
+frmHelp& Program::help_form()
+{
+    help_->load();
+    return *help_;
+}
+
+std::vector<Form*> Program::forms() const
+{
+    return {init_.get(), screens_.get(), throw_.get(), credits_.get(), help_.get()};
+}
+
+std::string Program::version_text() const
+{
+    const AppInfo& app = desktop_->app;
+    return "Version " + std::to_string(app.major) + "." + std::to_string(app.minor) + std::to_string(app.revision);
+}
 
 }  // namespace lumetra

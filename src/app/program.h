@@ -1,12 +1,20 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "app/shared_state.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
 
 namespace lumetra {
+
+class Init;
+class Screens;
+class Throw;
+class credits;
+class frmHelp;
 
 // The running program: its shared state, its desktop and every window. A fresh
 // Program is a freshly started process.
@@ -18,16 +26,32 @@ public:
     Program& operator=(const Program&) = delete;
 
     Desktop& desktop() const { return *desktop_; }
+    SharedState state;
 
     // What the platform does at start: load the start window (its Load runs the
-    // start-up) and show it, unless the start-up ended the program.
+    // start-up) and show it. Throws ProgramEnd when the start-up ended the program.
     void start();
+
+    // A window, loaded on first reference.
+    Init& init();
+    Screens& screens();
+    Throw& throw_form();
+    credits& credits_form();
+    frmHelp& help_form();
 
     // Every window the program has, loaded or not, for the front end to show.
     std::vector<Form*> forms() const;
 
+    // "Version 5.30": the major version, then minor and revision without a separator.
+    std::string version_text() const;
+
 private:
     Desktop* desktop_;
+    std::unique_ptr<Init> init_;
+    std::unique_ptr<Screens> screens_;
+    std::unique_ptr<Throw> throw_;
+    std::unique_ptr<credits> credits_;
+    std::unique_ptr<frmHelp> help_;
 };
 
 }  // namespace lumetra

@@ -278,10 +278,11 @@ public:
 template <typename T>
 class ControlArray {
 public:
-    template <typename... Args>
-    ControlArray(Form& form, const std::string& name, std::initializer_list<int> indexes, Args&&... args)
+    // The owner is the form, or for a menu array the parent menu item.
+    template <typename Owner, typename... Args>
+    ControlArray(Owner& owner, const std::string& name, std::initializer_list<int> indexes, Args&&... args)
     {
-        for (int i : indexes) items_.emplace(i, std::make_unique<T>(form, name, i, args...));
+        for (int i : indexes) items_.emplace(i, std::make_unique<T>(owner, name, i, args...));
     }
 
     T& operator()(int index) const

@@ -61,6 +61,20 @@ void Form::hide()
     desktop_->hide_form(*this);
 }
 
+void Form::show_without_activating()
+{
+    load();
+    if (!loaded_) return;
+    visible_ = true;
+    desktop_->show_without_activating(*this);
+}
+
+void Form::set_topmost(bool topmost)
+{
+    Topmost = topmost;
+    desktop_->set_topmost(*this, topmost);
+}
+
 bool Form::unload(UnloadReason reason)
 {
     if (!loaded_) return true;

@@ -54,6 +54,10 @@ public:
     // Runs until the form is hidden or unloaded.
     void show_modal();
     void hide();
+    // Shows the form on top of the others without taking the focus from the active one.
+    void show_without_activating();
+    // Keeps the form above all other windows, without moving or sizing it.
+    void set_topmost(bool topmost);
     // Asks QueryUnload and Unload; false when a handler cancelled. The form can be
     // loaded again later.
     bool unload(UnloadReason reason = UnloadReason::code);

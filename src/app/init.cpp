@@ -1,0 +1,81 @@
+#include "app/init.h"
+
+#include "app/common.h"
+#include "app/credits.h"
+#include "app/program.h"
+#include "calculator/screens.h"
+#include "engine/lens_tables.h"
+
+namespace lumetra {
+
+Init::Init(Program& program)
+    : Form(program.desktop(), "Init"),
+      Panel3D1(*this, "Panel3D1"),
+      imgSplash(*this, "imgSplash"),
+      imgLogo(*this, "imgLogo"),
+      lblVersion(*this, "lblVersion"),
+      start(*this, "start", -1, true),
+      program_(program)
+{
+    Caption = "Orvane Projector Calculator";
+    border_style = BorderStyle::fixed_dialog;
+    MinButton = false;
+    MaxButton = false;
+    Width = 6885;
+    Height = 3300;
+    Icon = "app_icon";
+
+    Panel3D1.Left = 0, Panel3D1.Top = 0, Panel3D1.Width = 6885, Panel3D1.Height = 3300;
+    for (Control* c : std::initializer_list<Control*>{&imgSplash, &imgLogo, &lblVersion, &start}) c->set_container(&Panel3D1);
+    imgSplash.Picture = "splash";
+    imgSplash.Stretch = true;
+    imgSplash.Left = 240, imgSplash.Top = 840, imgSplash.Width = 4095, imgSplash.Height = 2175;
+    imgLogo.Picture = "logo";
+    imgLogo.Stretch = true;
+    imgLogo.Left = 240, imgLogo.Top = 180, imgLogo.Width = 2520, imgLogo.Height = 576;
+    lblVersion.Left = 4560, lblVersion.Top = 1560, lblVersion.Width = 2055, lblVersion.Height = 285;
+    lblVersion.alignment = Alignment::center;
+    lblVersion.BackTransparent = true;
+    lblVersion.font = {"Arial", 10, true};
+    start.Caption = "&Ok";
+    start.Left = 4920, start.Top = 2400, start.Width = 1335, start.Height = 495;
+
+    on_load = [this] { Form_Load(); };
+    start.on_click = [this] { start_Click(); };
+    on_query_unload = [this](std::int16_t&, UnloadReason reason) {
+        if (reason == UnloadReason::user_close) end_program(desktop());
+    };
+}
+
+void Init::Form_Load()
+{
+    SharedState& s = program_.state;
+    Desktop& d = desktop();
+    if (d.previous_instance()) {
+        const std::string running_title = d.app.title;
+        d.app.title = "... duplicate instance.";
+        Caption = "... duplicate instance.";
+        (void)running_title;  // the hand-over finds the running copy by its own title
+        d.hand_over_to_previous_instance();
+        end_program(d);
+    }
+    s.tooltips_on = flag_true;
+    s.input_signal = -1;
+    s.deg_to_rad = 3.141592654 / 180;
+    lblVersion.set_caption(program_.version_text());
+    center_form(*this);
+    program_.screens();
+    program_.credits_form();
+    build_lens_tables(program_);
+}
+
+void Init::start_Click()
+{
+    if (program_.state.screens_shown != 1) {
+        program_.screens().show();
+        program_.state.screens_shown = 1;
+    }
+    hide();
+}
+
+}  // namespace lumetra

@@ -1,0 +1,96 @@
+#include "calculator/screen_geometry.h"
+
+#include <cmath>
+
+#include "app/shared_state.h"
+#include "platform/basic.h"
+
+namespace lumetra {
+
+namespace {
+
+std::optional<ScreenSize> with_diagonal(double height, double width)
+{
+    if (!fits_float(height) || !fits_float(width)) return std::nullopt;
+    ScreenSize s;
+    s.height = static_cast<float>(height);
+    s.width = static_cast<float>(width);
+    const double h = s.height, w = s.width;
+    const auto diagonal = to_int16(std::sqrt(h * h + w * w));
+    if (!diagonal) return std::nullopt;
+    s.diagonal = *diagonal;
+    return s;
+}
+
+}  // namespace
+
+std::optional<ScreenSize> screen_from_height(float height, float aspect)
+{
+    return with_diagonal(height, static_cast<double>(aspect) * height);
+}
+
+std::optional<ScreenSize> screen_from_width(float width, float aspect)
+{
+    return with_diagonal(static_cast<double>(width) / aspect, width);
+}
+
+ScreenSize screen_from_diagonal(std::int16_t diagonal, float aspect)
+{
+    const float t = static_cast<float>(std::atan(1.0 / aspect));
+    ScreenSize s;
+    s.height = static_cast<float>(std::sin(static_cast<double>(t)) * diagonal);
+    s.width = static_cast<float>(std::cos(static_cast<double>(t)) * diagonal);
+    s.diagonal = diagonal;
+    return s;
+}
+
+std::optional<std::string> size_box_text(float inches, std::int16_t unit)
+{
+    switch (unit) {
+    case in_inches:
+        if (auto whole = to_int32(inches)) return std::to_string(*whole);
+        return format_number(inches, "0");
+    case in_feet: return format_number(static_cast<float>(inches / 12.0), "0.0");
+    case in_millimetres: return format_number(inches * 25.4, "0");
+    default: return std::nullopt;
+    }
+}
+
+std::optional<std::string> diagonal_box_text(std::int16_t inches, std::int16_t unit)
+{
+    switch (unit) {
+    case in_inches: return std::to_string(inches);
+    case in_feet: return format_number(inches / 12.0, "0.0");
+    case in_millimetres: return format_number(inches * 25.4, "0");
+    default: return std::nullopt;
+    }
+}
+
+std::optional<double> unit_to_inches(double value, std::int16_t unit)
+{
+    switch (unit) {
+    case in_inches: return value;
+    case in_feet: return value * 12;
+    case in_millimetres: return value / 25.4;
+    default: return std::nullopt;
+    }
+}
+
+PreviewShape custom_preview(float aspect)
+{
+    PreviewShape p{};
+    if (aspect <= 1.78f) {
+        p.top = 825;
+        p.height = 1335;
+        p.width = static_cast<float>(static_cast<double>(aspect) * 1335);
+        p.left = static_cast<float>(2915 - p.width * 0.5);
+    } else {
+        p.left = 1725;
+        p.width = 2370;
+        p.height = static_cast<float>(2370.0 / aspect);
+        p.top = static_cast<float>(1488 - p.height * 0.5);
+    }
+    return p;
+}
+
+}  // namespace lumetra
