@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/projector_catalogue.h"
 #include "project/page_record.h"
 
 namespace lumetra {
@@ -35,8 +36,6 @@ enum AspectPreset : std::int16_t {
     aspect_2_35 = 5,
     aspect_custom = 6,
 };
-
-enum ProjectorClass : std::int16_t { projector_fixed_panel = 1, projector_crt = 2 };
 
 // The process-wide state the windows share. Everything starts at zero, as before
 // start-up writes it.
