@@ -71,8 +71,7 @@ inline constexpr std::array<AspectClickRow, 43> aspect_click_rules = [] {
         {{"series", 4, 4}, cycle, {}},
         {{"mxrgy744", 7, 7}, cycle, {}},
         {{"mxrzm14", 3, 3}, cycle, {}},
-        
-        // No item checked cycles as well (aspect_click_rule's fallback).
+        // No item checked: aspect_click_row falls back to this row.
         {{}, cycle, {}},
     }};
 }();
