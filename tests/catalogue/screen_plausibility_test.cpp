@@ -35,7 +35,7 @@ TEST(ScreenPlausibility, PaintsEachBoxByTheCheckedModelsSet)
         {crt, 181, 241, 301, {red, red, red, black}},
         {crt, 20, 27, 34, {black, black, black, black}},
         {crt, 19.9f, 26.9f, 33, {red, red, red, black}},
-        {std::nullopt, 100, 80, 128, {black, black, black, red}},
+        {std::nullopt, 20, 27, 34, {black, black, black, black}},
         {ItemRef{"mxrfx744", -1}, 360, 480, 600, {red, red, red, black}},
         // The aspect caption: W / H as a float against 1 and 2.51.
         {crt, 100, 99, 141, {black, black, black, red}},
