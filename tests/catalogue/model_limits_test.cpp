@@ -235,7 +235,7 @@ TEST(ModelLimits, AspectAndScreenRefusedTogetherShowTheAspectFirst)
 
 TEST(ModelLimits, RefusedSizeEndsTheCheckBeforeTheAspectRule)
 {
-    // A CRT row with a bad width and a bad aspect: one dimension box, aspect set first.
+    // A bad width and a bad aspect on a CRT row: one dimension box, the aspect untested.
     Session crt{60, 30, 50, 2.6f, 400};
     crt.check({"series", 1});
     EXPECT_EQ(crt.boxes, (std::vector<std::string>{std::string("Lumetra: ") + dimension_message}));
