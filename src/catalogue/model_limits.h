@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "calculator/screen_geometry.h"
 #include "catalogue/item_ref.h"
 #include "platform/desktop.h"
 
@@ -23,13 +24,6 @@ constexpr bool in_16_9_window(float aspect) { return aspect > 1.77f && aspect < 
 // The `update_request` value that snaps the calculator's aspect to the nearer preset.
 inline constexpr std::int16_t update_aspect_request = 5;
 
-// The screen every size refusal falls back to.
-struct ScreenSize {
-    float height = 0;
-    float width = 0;
-    std::int16_t diagonal = 0;
-};
-inline constexpr ScreenSize reset_screen{60, 80, 100};
 
 // A run of items of one model menu; first = last = -1 is a single-item model.
 struct ItemSpan {
