@@ -3,7 +3,7 @@
 #include "app/program.h"
 #include "calculator/screen_geometry.h"
 #include "calculator/screens.h"
-#include "catalogue/projector_catalogue.h"
+#include "catalogue/limits_check.h"
 #include "catalogue/screen_plausibility.h"
 #include "installation/throw_form.h"
 
@@ -13,12 +13,7 @@ void check_screen_limits(Program& program)
 {
     // Asking the installation window loads it on first use; start-up relies on that.
     const Throw& installation = program.throw_form();
-    std::optional<ItemRef> checked;
-    for (const ProjectorItem& item : projector_catalogue())
-        if (installation.item_checked(item.ref)) {
-            checked = item.ref;
-            break;
-        }
+    const std::optional<ItemRef> checked = checked_projector_item(installation);
     SharedState& s = program.state;
     const ScreenPaint paint = screen_plausibility(checked, s.screen_height, s.screen_width, s.screen_diagonal);
     Screens& calculator = program.screens();
