@@ -115,7 +115,9 @@ TEST_F(AspectPresets, UpdateAspectSnapsOnlyStrictlyInsideItsWindows)
         state().update_request = update_aspect;
         screens().updatescrn.press();
         EXPECT_EQ(checked_preset(), preset < 0 ? 4 : preset) << aspect;
-        if (preset < 0) EXPECT_EQ(state().aspect_ratio, aspect);
+        if (preset < 0) {
+            EXPECT_EQ(state().aspect_ratio, aspect);
+        }
     }
 }
 
