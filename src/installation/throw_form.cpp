@@ -227,6 +227,7 @@ void Throw::lay_out_frames()
         l.label->set_caption(l.caption);
         l.label->Visible = l.visible;
     }
+    lblMeasurement.Tag = "Double click to cycle through measurement units.";
     for (Label* bordered : {&lblTA, &lblLens, &lblAspectRatio, &lblMeasurement}) {
         bordered->BorderStyle = true;
         bordered->alignment = Alignment::center;

@@ -11,6 +11,7 @@
 
 #include "catalogue/item_ref.h"
 #include "catalogue/projector_catalogue.h"
+#include "installation/installation_types.h"
 #include "platform/control.h"
 #include "platform/form.h"
 #include "platform/menu.h"
