@@ -240,6 +240,8 @@ TEST_F(ModelSelection, InputListAsksForTheAngleWhileTheCrtModelIsStillChecked)
     ASSERT_TRUE(select({"mxrm9444", 0}));  // Special on a fixed-panel model
     ASSERT_TRUE(select({"series", 1}));    // a kept Special asks; cancelled
     ASSERT_EQ(w.position_mode, position_special);
+    EXPECT_TRUE(w.series(1).Checked);
+    EXPECT_TRUE(w.hdimbox.Enabled);
     desktop.boxes.clear();
 
     record_steps();
