@@ -4,6 +4,7 @@
 #include "app/frm_help.h"
 #include "app/init.h"
 #include "calculator/screens.h"
+#include "installation/frm_sxga_choice.h"
 #include "installation/throw_form.h"
 
 namespace lumetra {
@@ -20,6 +21,7 @@ Program::Program(Desktop& desktop) : desktop_(&desktop)
     throw_ = std::make_unique<Throw>(*this);
     credits_ = std::make_unique<credits>(*this);
     help_ = std::make_unique<frmHelp>(*this);
+    sxga_choice_ = std::make_unique<frmSXGAChoice>(*this);
 }
 
 Program::~Program() = default;
@@ -59,9 +61,15 @@ frmHelp& Program::help_form()
     return *help_;
 }
 
+frmSXGAChoice& Program::sxga_choice_form()
+{
+    sxga_choice_->load();
+    return *sxga_choice_;
+}
+
 std::vector<Form*> Program::forms() const
 {
-    return {init_.get(), screens_.get(), throw_.get(), credits_.get(), help_.get()};
+    return {init_.get(), screens_.get(), throw_.get(), credits_.get(), help_.get(), sxga_choice_.get()};
 }
 
 std::string Program::version_text() const

@@ -15,6 +15,7 @@ class Screens;
 class Throw;
 class credits;
 class frmHelp;
+class frmSXGAChoice;
 
 // The running program: its shared state, its desktop and every window. A fresh
 // Program is a freshly started process.
@@ -38,6 +39,7 @@ public:
     Throw& throw_form();
     credits& credits_form();
     frmHelp& help_form();
+    frmSXGAChoice& sxga_choice_form();
 
     // Every window the program has, loaded or not, for the front end to show.
     std::vector<Form*> forms() const;
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<Throw> throw_;
     std::unique_ptr<credits> credits_;
     std::unique_ptr<frmHelp> help_;
+    std::unique_ptr<frmSXGAChoice> sxga_choice_;
 };
 
 }  // namespace lumetra

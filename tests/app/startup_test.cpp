@@ -48,7 +48,7 @@ TEST_F(StartUp, EndsWithTheDefaultScreenAndModel)
     EXPECT_EQ(calc.Aspct.Caption(), "1.78:1");
     EXPECT_TRUE(calc.Screen(2).Visible);
     EXPECT_TRUE(calc.mnuToolTips.Checked);
-    EXPECT_TRUE(installation().mxrfx744.Checked);
+    EXPECT_TRUE(installation().menu_item({"mxrfx744"}).Checked);
     EXPECT_TRUE(installation().position(3).Checked);
     EXPECT_EQ(program->init().lblVersion.Caption(), "Version 5.30");
     EXPECT_EQ(program->credits_form().lblVersion.Caption(), "Version 5.30");

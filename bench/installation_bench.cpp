@@ -1,0 +1,50 @@
+#include <benchmark/benchmark.h>
+
+#include "app/init.h"
+#include "app/program.h"
+#include "calculator/screens.h"
+#include "installation/throw_form.h"
+#include "platform/scripted_desktop.h"
+
+namespace {
+
+using namespace lumetra;
+
+// A started program with the installation window shown by the calculator's "&Layout".
+struct ShownInstallation {
+    ScriptedDesktop desktop;
+    Program program{desktop};
+    ShownInstallation()
+    {
+        program.start();
+        program.init().start.press();
+        program.screens().Calc.press();
+    }
+    Throw& window() { return program.throw_form(); }
+};
+
+// A user's click on another model: its handler's recalculation, the new default
+// aspect and the hand-over through the calculator, which recalculates again.
+void BM_ModelChange(benchmark::State& state)
+{
+    ShownInstallation app;
+    MenuItem* items[] = {&app.window().menu_item({"mxr144", 0}), &app.window().menu_item({"mxrm344", 0})};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        items[next]->user_click();
+        next ^= 1;
+    }
+    benchmark::DoNotOptimize(app.program.state.screen_height);
+}
+BENCHMARK(BM_ModelChange);
+
+void BM_RecalcPress(benchmark::State& state)
+{
+    ShownInstallation app;
+    CommandButton& recalc = app.window().recalc;
+    for (auto _ : state) recalc.press();
+    benchmark::DoNotOptimize(app.window().Text1(16).Text());
+}
+BENCHMARK(BM_RecalcPress);
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "app/program.h"
+#include "installation/throw_form.h"
+
+namespace lumetra {
+
+bool Throw::stood_in(Step step) const
+{
+    return step_hook && step_hook(step).has_value();
+}
+
+// The steps run in a fixed order and each one works on what the earlier ones left.
+// A refusal inside a step presses the calculator's updatescrn, whose Calc click runs
+// a whole nested recalculation; this one then goes on from the state it left.
+void Throw::recalculate_installation(std::int16_t& position_argument)
+{
+    const SharedState& s = program_.state;
+
+    if (!stood_in(Step::check_model_limits)) check_model_limits();
+    drawing_scale = 20;
+    if (!stood_in(Step::clear_diagram)) clear_diagram();
+    if (custom_angle_active != 0) {
+        Text1(19).ForeColor = colors::red;
+        Text1(19).set_text(" NOTE: Projector Tilt shown may not be correct.");
+    }
+
+    if (series(0).Checked) {
+        if (!stood_in(Step::crt_series0_check)) crt_series0_check();
+    } else if (series(1).Checked) {
+        if (!stood_in(Step::crt_table_check)) crt_table_check(1);
+    } else if (series(2).Checked) {
+        if (!stood_in(Step::crt_table_check)) crt_table_check(2);
+    } else if (series(3).Checked) {
+        if (!stood_in(Step::crt_series3_throw)) crt_series3_throw();
+    } else if (series(4).Checked) {
+        if (!stood_in(Step::crt_series4_check)) crt_series4_check();
+    } else {
+        if (!stood_in(Step::panel_throw_range)) panel_throw_range(0);
+    }
+
+    // Each fit pass halves the scale, so the loop ends at scale 1 at the latest; a pass
+    // that lowers nothing ends it as well.
+    for (;;) {
+        const std::optional<bool> answer = step_hook ? step_hook(Step::place_vertically) : std::nullopt;
+        const bool fits = answer ? *answer : place_vertically(s.throw_angle, projector_throw, position_argument, drawing_scale);
+        if (fits || drawing_scale <= 1) break;
+        const std::int16_t scale_before = drawing_scale;
+        if (!stood_in(Step::panel_throw_range_fit)) panel_throw_range(1);
+        if (drawing_scale >= scale_before) break;
+    }
+
+    if (!stood_in(Step::show_projector_picture)) show_projector_picture();
+    if (!stood_in(Step::apply_throw_point)) apply_throw_point();
+    if (!stood_in(Step::annotate_diagram)) annotate_diagram();
+
+    if (any_item_checked("series")) {
+        if (!stood_in(Step::show_crt_dimensions)) show_crt_dimensions();
+    } else if (s.projector_class == projector_fixed_panel) {
+        if (!stood_in(Step::draw_placement_overlay)) draw_placement_overlay();
+    }
+
+    if (!stood_in(Step::label_rulers)) label_rulers(drawing_scale);
+}
+
+void Throw::check_model_limits() {}
+
+void Throw::clear_diagram() {}
+
+void Throw::crt_series0_check() {}
+
+void Throw::crt_series4_check() {}
+
+void Throw::crt_table_check(std::int16_t) {}
+
+void Throw::crt_series3_throw() {}
+
+void Throw::panel_throw_range(std::int16_t) {}
+
+bool Throw::place_vertically(double, float, std::int16_t, std::int16_t)
+{
+    return true;
+}
+
+void Throw::show_projector_picture() {}
+
+void Throw::apply_throw_point() {}
+
+void Throw::annotate_diagram() {}
+
+void Throw::show_crt_dimensions() {}
+
+void Throw::draw_placement_overlay() {}
+
+void Throw::label_rulers(std::int16_t) {}
+
+}  // namespace lumetra
