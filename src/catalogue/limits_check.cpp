@@ -21,9 +21,7 @@ void show(Program& program, const RefusalMessage& message)
 
 std::optional<ItemRef> checked_projector_item(const Throw& installation)
 {
-    for (const ProjectorItem& item : projector_catalogue())
-        if (installation.item_checked(item.ref)) return item.ref;
-    return std::nullopt;
+    return installation.checked_item();
 }
 
 void apply_limit_refusal(Program& program, const LimitRefusal& refusal)

@@ -1,6 +1,9 @@
 #include "app/program.h"
 #include "installation/throw_form.h"
 
+#include "catalogue/limits_check.h"
+#include "engine/panel_throw.h"
+
 namespace lumetra {
 
 bool Throw::stood_in(Step step) const
@@ -61,7 +64,10 @@ void Throw::recalculate_installation(std::int16_t& position_argument)
     if (!stood_in(Step::label_rulers)) label_rulers(drawing_scale);
 }
 
-void Throw::check_model_limits() {}
+void Throw::check_model_limits()
+{
+    lumetra::check_model_limits(program_);
+}
 
 void Throw::clear_diagram() {}
 
@@ -73,7 +79,43 @@ void Throw::crt_table_check(std::int16_t) {}
 
 void Throw::crt_series3_throw() {}
 
-void Throw::panel_throw_range(std::int16_t) {}
+void Throw::panel_throw_range(std::int16_t fit)
+{
+    SharedState& s = program_.state;
+    PanelThrowInput input;
+    input.checked = checked_item().value_or(ItemRef{});
+    input.screen_width = s.screen_width;
+    input.screen_diagonal = s.screen_diagonal;
+    input.aspect_ratio = s.aspect_ratio;
+    input.input_signal = s.input_signal;
+    input.sxga_choice = s.sxga_choice;
+    input.drawing_scale = drawing_scale;
+    input.fit = fit;
+    input.near_throw = s.near_throw;
+    input.far_throw = s.far_throw;
+    input.projector_throw = projector_throw;
+    input.projector_x = projector_x;
+    const PanelThrowResult result = lumetra::panel_throw_range(input);
+    if (!result.group) return;
+
+    s.near_throw = result.near_throw;
+    s.far_throw = result.far_throw;
+    projector_throw = result.projector_throw;
+    projector_x = result.projector_x;
+    drawing_scale = result.drawing_scale;
+    ControlArray<Image>& slots = ProjectorPictures(result.pictures);
+    for (int i = 0; i <= 3; ++i) {
+        const SlotUpdate& update = result.slots[static_cast<std::size_t>(i)];
+        if (update.size) {
+            slots(i).Width = update.size->width;
+            slots(i).Height = update.size->height;
+        }
+        if (update.left) slots(i).Left = *update.left;
+    }
+    // The pass only reads what the frame shows, so once stands for every attempt.
+    if (result.show_projector_info_calls > 0) show_projector_info(projector_fixed_panel);
+    if (result.label_rulers) label_rulers(drawing_scale);
+}
 
 bool Throw::place_vertically(double, float, std::int16_t, std::int16_t)
 {

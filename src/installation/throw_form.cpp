@@ -7,6 +7,7 @@
 #include "app/credits.h"
 #include "app/program.h"
 #include "calculator/screens.h"
+#include "catalogue/limits_check.h"
 #include "installation/length_units.h"
 #include "platform/basic.h"
 #include "project/project_file.h"
@@ -129,6 +130,7 @@ Throw::Throw(Program& program)
     throwpoint(0).Checked = true;
 
     build_projector_menu();
+    build_projector_pictures();
 
     const char* position_captions[] = {"&Top of Screen", "&Center of Screen", "&Bottom of Screen", "&Special"};
     const char* position_shortcuts[] = {"Ctrl+T", "Ctrl+C", "Ctrl+B", ""};
@@ -162,6 +164,7 @@ Throw::Throw(Program& program)
         };
     });
     lblMeasurement.on_dbl_click = [this] { lblMeasurement_DblClick(); };
+    txtAspect.on_dbl_click = [this] { aspect_box_double_click(program_); };
     lblMeasurement.on_mouse_move = [this](std::int16_t, std::int16_t, float, float) { show_box_tip(lblMeasurement, true); };
     lblTA.on_click = [this] { lblTA_Click(); };
     cmbInputSignal.on_click = [this] { cmbInputSignal_Click(); };

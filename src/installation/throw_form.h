@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -186,7 +187,14 @@ public:
     // does not run; for place_vertically the value is the fit answer.
     std::function<std::optional<bool>(Step)> step_hook;
 
+    // The side view's picture arrays of the fixed-panel families, by name ("fx744",
+    // "Image2"): slots 0 near ceiling, 1 near floor, 2 far ceiling, 3 far floor.
+    ControlArray<Image>& ProjectorPictures(std::string_view name) const;
+    std::vector<std::string_view> projector_picture_names() const;
+
 private:
+    std::vector<std::pair<std::string_view, std::unique_ptr<ControlArray<Image>>>> projector_pictures_;
+    void build_projector_pictures();
     Program& program_;
     std::vector<std::unique_ptr<MenuItem>> projector_menu_;
     std::vector<ModelMenuItems> model_menus_;  // menu order

@@ -108,6 +108,8 @@ TEST_F(AspectPresets, CustomThatIsNoPositiveNumberIsRefused)
 
 TEST_F(AspectPresets, UpdateAspectSnapsOnlyStrictlyInsideItsWindows)
 {
+    std::int16_t lens = 0;
+    installation().model_Click("mxrfx74ni", lens);  // a model that takes any aspect
     const std::pair<float, int> cases[] = {{1.35f, 0}, {1.75f, 2}, {1.4f, -1}, {1.3f, -1}, {1.7f, -1}, {1.8f, -1}};
     for (const auto& [aspect, preset] : cases) {
         click(screens().size(4));

@@ -33,14 +33,27 @@ protected:
 
     Throw& window() { return installation(); }
 
+    bool model_limits_off = false;
+
     // Watches every step of every recalculation from now on.
     void record_steps()
     {
         window().step_hook = [this](Step step) -> std::optional<bool> {
             steps.push_back(step);
             if (step == Step::check_model_limits) limit_checks.push_back(item_name(window().checked_item()));
+            if (model_limits_off && step == Step::check_model_limits) return true;
             return std::nullopt;
         };
+    }
+    // For tests of the window's own plumbing with sizes no model would accept.
+    void without_model_limits()
+    {
+        model_limits_off = true;
+        if (!window().step_hook)
+            window().step_hook = [](Step step) -> std::optional<bool> {
+                if (step == Step::check_model_limits) return true;
+                return std::nullopt;
+            };
     }
     int recalculations() const { return static_cast<int>(limit_checks.size()); }
 

@@ -167,6 +167,7 @@ TEST_F(ThrowWindow, EnterInASizeBoxHandsOverToTheCalculator)
 TEST_F(ThrowWindow, AnEmptySizeBoxTakesItsDefaultInTheDisplayUnit)
 {
     Throw& w = window();
+    without_model_limits();
     click(w.MUnits(1));
     w.Text1(16).user_focus();
     w.Text1(16).user_replace_text("");
@@ -190,6 +191,7 @@ TEST_F(ThrowWindow, ThrowDistanceBoxStoresATypedDistanceAndRecalculates)
 {
     Throw& w = window();
     record_steps();
+    without_model_limits();
     click(w.series(1));  // a CRT model lets the box take typing
     ASSERT_TRUE(w.hdimbox.Enabled);
     steps.clear();
