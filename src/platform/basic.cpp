@@ -33,6 +33,16 @@ std::string_view trim(std::string_view text)
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// count copies of c, then text (appending, which keeps GCC 12's -Wrestrict quiet).
+std::string prefixed(const std::string& text, std::size_t count, char c)
+{
+    std::string out;
+    out.reserve(count + text.size());
+    out.append(count, c);
+    out.append(text);
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::int16_t> to_int16(double value) { return round_to<std::int16_t>(value); }
@@ -85,20 +95,24 @@ std::string format_number(double value, std::string_view mask)
     } else if (keep == 0) {
         next_digit = mantissa[0] - '0';
     }
-    if (kept.empty()) kept = "0";
+    if (kept.empty()) kept.push_back('0');
     if (next_digit >= 5) {
         int i = static_cast<int>(kept.size()) - 1;
         while (i >= 0 && kept[i] == '9') kept[i--] = '0';
         if (i >= 0) ++kept[i];
-        else kept.insert(kept.begin(), '1');
+        else kept = prefixed(kept, 1, '1');
     }
-    while (static_cast<int>(kept.size()) < decimals + 1) kept.insert(kept.begin(), '0');
-    std::string out = kept.substr(0, kept.size() - decimals);
-    const auto first = out.find_first_not_of('0');
-    out = first == std::string::npos ? "0" : out.substr(first);
-    if (decimals > 0) out += "." + kept.substr(kept.size() - decimals);
+    if (static_cast<int>(kept.size()) < decimals + 1) kept = prefixed(kept, decimals + 1 - kept.size(), '0');
     const bool all_zero = kept.find_first_not_of('0') == std::string::npos;
-    if (value < 0 && !all_zero) out.insert(out.begin(), '-');
+    const std::size_t whole_digits = kept.size() - static_cast<std::size_t>(decimals);
+    std::size_t first = kept.find_first_not_of('0');
+    if (first == std::string::npos || first >= whole_digits) first = whole_digits - 1;
+    std::string out = value < 0 && !all_zero ? "-" : "";
+    out.append(kept, first, whole_digits - first);
+    if (decimals > 0) {
+        out += '.';
+        out.append(kept, whole_digits, static_cast<std::size_t>(decimals));
+    }
     return out;
 }
 
