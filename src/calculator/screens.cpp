@@ -449,21 +449,20 @@ void Screens::check_min_aspect_ratio()
 
 void Screens::film_Click()
 {
-    if (!film.Checked) {
-        film.Checked = true;
-        vid.Checked = false;
-    }
-    std::int16_t checked = 0;
-    for (int i = 0; i <= 6; ++i)
-        if (size(i).Checked) checked = static_cast<std::int16_t>(i);
-    size_click(checked);
+    apply_caption_style(film, vid);
 }
 
 void Screens::vid_Click()
 {
-    if (!vid.Checked) {
-        vid.Checked = true;
-        film.Checked = false;
+    apply_caption_style(vid, film);
+}
+
+// Re-applying the checked preset redraws its caption (and asks again for a custom value).
+void Screens::apply_caption_style(MenuItem& chosen, MenuItem& other)
+{
+    if (!chosen.Checked) {
+        chosen.Checked = true;
+        other.Checked = false;
     }
     std::int16_t checked = 0;
     for (int i = 0; i <= 6; ++i)
