@@ -587,6 +587,7 @@ void FormWindow::apply_window_flags()
         if (can_min_max && f.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
     }
     if (topmost_) flags |= Qt::WindowStaysOnTopHint;
+    if (windowFlags() & Qt::WindowDoesNotAcceptFocus) flags |= Qt::WindowDoesNotAcceptFocus;
     form_canvas_->draw_border = title_bar ? false : f.border_style != BorderStyle::none;
     layout_->setSizeConstraint(resizable ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
     flags_key_ = static_cast<int>(f.border_style) | (f.ControlBox << 4) | (f.MinButton << 5) | (f.MaxButton << 6) |
@@ -601,11 +602,11 @@ void FormWindow::apply_window_flags()
     }
 }
 
-void FormWindow::set_topmost(bool topmost)
+void FormWindow::set_flag_in_place(Qt::WindowType flag, bool on)
 {
-    topmost_ = topmost;
     Qt::WindowFlags flags = windowFlags();
-    flags.setFlag(Qt::WindowStaysOnTopHint, topmost);
+    if (flags.testFlag(flag) == on) return;
+    flags.setFlag(flag, on);
     if (QWindow* handle = windowHandle()) {
         // Told to the window system in place: the window neither moves nor hides.
         overrideWindowFlags(flags);
@@ -613,6 +614,17 @@ void FormWindow::set_topmost(bool topmost)
     } else {
         setWindowFlags(flags);
     }
+}
+
+void FormWindow::set_topmost(bool topmost)
+{
+    topmost_ = topmost;
+    set_flag_in_place(Qt::WindowStaysOnTopHint, topmost);
+}
+
+void FormWindow::set_takes_focus(bool takes_focus)
+{
+    set_flag_in_place(Qt::WindowDoesNotAcceptFocus, !takes_focus);
 }
 
 void FormWindow::sync_window()

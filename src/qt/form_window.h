@@ -74,6 +74,8 @@ public:
     void set_buddy(const Label& label, const Control& target);
     // Above all other windows or not, in place.
     void set_topmost(bool topmost);
+    // A window shown without activation does not take the focus when clicked either.
+    void set_takes_focus(bool takes_focus);
 
     // Shown through show_without_activating: the form may not count itself visible.
     bool shown_unactivated = false;
@@ -131,6 +133,7 @@ private:
     void sync_canvases();
     void sync_tab_order();
     void apply_window_flags();
+    void set_flag_in_place(Qt::WindowType flag, bool on);
     QWidget* container_widget(const Container* container) const;
     View* view_of(const Control* control);
     const Control* focused_control() const;

@@ -387,6 +387,7 @@ void QtDesktop::show_form(Form& form)
     sync_all();
     if (!form.Visible() || ended_) return;
     active_form_ = &form;
+    w.set_takes_focus(true);
     w.show();
     w.raise();
     w.activateWindow();
@@ -413,6 +414,7 @@ void QtDesktop::run_modal(Form& form)
     if (!form.Visible() || !form.loaded()) return;
     if (w.isVisible()) w.hide();
     w.setWindowModality(Qt::ApplicationModal);
+    w.set_takes_focus(true);
     active_form_ = &form;
     w.show();
     w.raise();
@@ -432,6 +434,7 @@ void QtDesktop::show_without_activating(Form& form)
     w.shown_unactivated = true;
     sync_all();
     if (!form.loaded() || ended_) return;
+    w.set_takes_focus(false);
     w.setAttribute(Qt::WA_ShowWithoutActivating, true);
     w.show();
     w.setAttribute(Qt::WA_ShowWithoutActivating, false);

@@ -72,6 +72,18 @@ public:
         notes.set_container(&notes_frame);
         place(notes, 120, 300, 2700, 450);
 
+        place(series, 4300, 120, 1400, 315);
+        series.add_item("MXR-144");
+        series.add_item("MXR-FX744");
+        series.on_click = [this] { picks.push_back(series.ListIndex()); };
+        place(pages, 4300, 600, 1400, 255);
+        pages.Min = 1;
+        pages.Max = 99;
+        pages.on_change = [this] { page_changes.push_back(pages.Value()); };
+        place(ScreenSpinner, 1190, 820, 360, 420);
+        ScreenSpinner.on_spin_up = [this] { ++spins_up; };
+        ScreenSpinner.on_spin_down = [this] { ++spins_down; };
+
         ticker.Interval = 10;
         ticker.on_timer = [this] { ++ticks; };
 
@@ -100,6 +112,9 @@ public:
     Image logo{*this, "Image1"};
     Frame notes_frame{*this, "fraThrow", 3};
     TextBox notes{*this, "Text1", 19};
+    ComboBox series{*this, "series"};
+    ScrollBar pages{*this, "HScroll1"};
+    SpinButton ScreenSpinner{*this, "ScreenSpinner", 0};
     Timer ticker{*this, "Timer3"};
     MenuItem file_menu{*this, "mnuFile", -1, "&File"};
     MenuItem exit_item{file_menu, "mnuExit", -1, "E&xit", "Ctrl+Q"};
@@ -112,6 +127,8 @@ public:
     struct Press {
         std::int16_t button, shift;
     };
+    std::vector<int> picks, page_changes;
+    int spins_up = 0, spins_down = 0;
     int calc_clicks = 0, enters = 0, ticks = 0, exits = 0, unit_clicks = 0, resizes = 0;
     std::vector<Press> mouse_downs;
 };

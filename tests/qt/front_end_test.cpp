@@ -15,14 +15,25 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <ostream>
 
 #include "demo_form.h"
 #include "qt/form_window.h"
 #include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 namespace lumetra {
 namespace {
@@ -40,6 +51,23 @@ public:
         Command6.on_click = [this] { hide(); };
     }
     CommandButton Command6{*this, "Command6"};
+};
+
+// Calls back when any widget is about to be shown.
+class ShowWatch : public QObject {
+public:
+    explicit ShowWatch(std::function<void(QWidget*)> seen) : seen_(std::move(seen)) { qApp->installEventFilter(this); }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()) seen_(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> seen_;
 };
 
 QtDesktop::Options options_in(const QTemporaryDir& folder)
@@ -104,6 +132,21 @@ TEST_F(FrontEnd, WidgetsCarryTheControlsNamesTextsAndPlaces)
     EXPECT_EQ(notes->parentWidget(), frame);
     EXPECT_EQ(notes->pos(), QPoint(px(120), px(300)));
 
+    // An auto-sized label is measured as the widget draws it: nothing is cut off.
+    desktop.deliver([this] {
+        form.unitz.AutoSize = true;
+        form.unitz.set_caption("Units:  Millimeters");
+    });
+    auto* unitz = find<QLabel>("unitz");
+    EXPECT_GE(unitz->width(), unitz->sizeHint().width());
+    EXPECT_GE(unitz->height(), unitz->sizeHint().height());
+
+    // The window's icon is the form's picture, changed as the form changes it.
+    const qint64 program_icon = window->windowIcon().cacheKey();
+    desktop.deliver([this] { form.Icon = "test_block"; });
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_NE(window->windowIcon().cacheKey(), program_icon);
+
     // Lines, shapes, pictures and timers are no widgets of their own.
     for (const char* painted : {"Line2", "Shape1", "Image1", "Timer3"})
         EXPECT_EQ(window->findChild<QWidget*>(QLatin1String(painted)), nullptr) << painted;
@@ -162,6 +205,54 @@ TEST_F(FrontEnd, AButtonClickRunsItsHandlerAndEveryWidgetFollows)
     EXPECT_FALSE(find<QPushButton>("Calc")->isEnabled());
     QTest::mouseClick(find<QPushButton>("Calc"), Qt::LeftButton);
     EXPECT_EQ(form.calc_clicks, 1);
+}
+
+TEST_F(FrontEnd, ListsScrollBarsAndSpinButtonsReportTheUsersChoice)
+{
+    auto* series = find<QComboBox>("series");
+    ASSERT_EQ(series->count(), 2);
+    EXPECT_EQ(series->currentIndex(), -1);
+    QTest::keyClick(series, Qt::Key_Down);
+    EXPECT_EQ(form.picks, std::vector<int>{0});
+    desktop.deliver([this] { form.series.set_list_index(1); });
+    EXPECT_EQ(series->currentText(), QStringLiteral("MXR-FX744"));
+
+    auto* pages = find<QScrollBar>("HScroll1");
+    EXPECT_EQ(pages->value(), 1);
+    pages->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(form.page_changes, std::vector<int>{2});
+    form.pages.on_change = [this] {
+        form.page_changes.push_back(form.pages.Value());
+        if (form.pages.Value() == 3) form.pages.set_value(9);  // the handler has the last word
+    };
+    pages->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(pages->value(), 9);
+
+    auto* spin = find<QWidget>("ScreenSpinner_0");
+    QTest::mouseClick(spin->findChild<QToolButton*>(QStringLiteral("up")), Qt::LeftButton);
+    QTest::mouseClick(spin->findChild<QToolButton*>(QStringLiteral("down")), Qt::LeftButton);
+    QTest::mouseClick(spin->findChild<QToolButton*>(QStringLiteral("down")), Qt::LeftButton);
+    EXPECT_EQ(form.spins_up, 1);
+    EXPECT_EQ(form.spins_down, 2);
+}
+
+TEST_F(FrontEnd, ATopmostWindowStaysInPlaceAndATipStaysUp)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QPoint place = window->pos();
+    desktop.set_topmost(form, true);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(window->pos(), place);
+
+    // Shown without activation, a window is still shown (which window gets the
+    // focus is the window system's, and the offscreen one activates every window).
+    desktop.deliver([this] { about.load(); });
+    desktop.show_without_activating(about);
+    EXPECT_TRUE(desktop.window(about)->isVisible());
+    desktop.sync_all();
+    EXPECT_TRUE(desktop.window(about)->isVisible()) << "the form does not count itself visible, yet the window stays";
 }
 
 TEST_F(FrontEnd, TheWindowPaintsItsGraphicsInTwips)
@@ -271,13 +362,16 @@ TEST_F(FrontEnd, MessageBoxesShowTheProgramsTextButtonsAndTitle)
         form.unitz.set_caption("asking");
         answer = desktop.message_box("First line\r\nSecond line", MsgButtons::yes_no, MsgIcon::question, "");
     };
+    // What the window shows at the moment the box appears, before anything else runs.
+    ShowWatch watch([&](QWidget* shown) {
+        if (qobject_cast<QMessageBox*>(shown) && label_meanwhile.isEmpty()) label_meanwhile = find<QLabel>("unitz")->text();
+    });
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
         text = box->text();
         icon = box->icon();
-        label_meanwhile = find<QLabel>("unitz")->text();
         box->button(QMessageBox::No)->click();
     });
     QTest::mouseClick(find<QPushButton>("Calc"), Qt::LeftButton);

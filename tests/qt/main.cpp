@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 
 #include "demo_form.h"
@@ -35,6 +36,13 @@ int run_helper(const std::string& mode, const std::string& folder)
     return 2;
 }
 
+// The offscreen platform says so each time it cannot raise or resize a window.
+void quiet_platform_notes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -42,6 +50,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests needs no display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    qInstallMessageHandler(quiet_platform_notes);
     QApplication application(argc, argv);
     if (argc == 3 && std::strncmp(argv[1], "--", 2) == 0) return run_helper(argv[1], argv[2]);
     return RUN_ALL_TESTS();
