@@ -496,6 +496,8 @@ void FormWindow::set_buddy(const Label& label, const Control& target)
 void FormWindow::find_buddies()
 {
     const auto& controls = form_->controls();
+    for (View& v : views_)
+        if (auto* label = qobject_cast<QLabel*>(v.widget)) label->setBuddy(nullptr);
     for (View& v : views_) {
         if (v.control->kind() != ControlKind::text_box) continue;
         const Control& box = *v.control;
@@ -937,7 +939,7 @@ void FormWindow::sync_tab_order()
 // ---------------------------------------------------------------------------
 // Input
 
-const Control* FormWindow::focused_control() const
+Control* FormWindow::focused_control() const
 {
     const QWidget* focus = QApplication::focusWidget();
     for (const View& v : views_)
@@ -973,10 +975,9 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
-        const Control* focus = focused_control();
+        Control* focus = focused_control();
         if (focus && (focus->kind() == ControlKind::command_button || focus->kind() == ControlKind::command_button_3d)) {
-            auto* b = const_cast<Control*>(focus);
-            deliver([b] { b->user_click(); });
+            deliver([focus] { focus->user_click(); });
         } else if (CommandButton* button = button_with(true)) {
             deliver([button] { button->user_click(); });
         }

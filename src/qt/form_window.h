@@ -136,7 +136,7 @@ private:
     void set_flag_in_place(Qt::WindowType flag, bool on);
     QWidget* container_widget(const Container* container) const;
     View* view_of(const Control* control);
-    const Control* focused_control() const;
+    Control* focused_control() const;
     CommandButton* button_with(bool default_button) const;
 
     QtDesktop* desktop_;
