@@ -510,35 +510,32 @@ void FormWindow::find_buddies()
                 return c->kind() == ControlKind::label && c->container() == box.container() &&
                        has_access_key(static_cast<const Label*>(c)->Caption());
             };
-            // The label just before the box, as a form lists a caption and its box.
-            auto at = std::find(controls.begin(), controls.end(), &box);
-            if (at != controls.begin() && at != controls.end() && captioned(*(at - 1))) found = static_cast<const Label*>(*(at - 1));
-            // Otherwise the nearest captioned label on the box's left, level with it,
-            // or else the nearest one above it, overlapping it sideways.
+            // The nearest captioned label on the box's left and level with it, else
+            // the nearest one above it and overlapping it sideways: where a form puts
+            // a box's caption whatever the order its controls were made in.
             double best = 1e30;
-            if (!found) {
-                for (const Control* c : controls) {
-                    if (!captioned(c)) continue;
-                    const double mid_y = c->Top + c->Height / 2;
-                    const bool level = mid_y >= box.Top && mid_y <= box.Top + box.Height;
-                    const double gap_left = box.Left - (c->Left + c->Width);
-                    if (level && gap_left >= -60) {
-                        const double d = std::abs(gap_left);
-                        if (d < best) best = d, found = static_cast<const Label*>(c);
-                    }
+            for (const Control* c : controls) {
+                if (!captioned(c)) continue;
+                const double mid_y = c->Top + c->Height / 2;
+                const double gap_left = box.Left - (c->Left + c->Width);
+                if (mid_y >= box.Top && mid_y <= box.Top + box.Height && gap_left >= -60 && std::abs(gap_left) < best) {
+                    best = std::abs(gap_left);
+                    found = static_cast<const Label*>(c);
                 }
             }
-            if (!found) {
-                for (const Control* c : controls) {
-                    if (!captioned(c)) continue;
-                    const bool overlaps = c->Left < box.Left + box.Width && box.Left < c->Left + c->Width;
-                    const double gap_above = box.Top - (c->Top + c->Height);
-                    if (overlaps && c->Top < box.Top && gap_above >= -c->Height / 2) {
-                        const double d = std::abs(gap_above);
-                        if (d < best) best = d, found = static_cast<const Label*>(c);
-                    }
+            for (const Control* c : controls) {
+                if (found || !captioned(c)) continue;
+                const bool overlaps = c->Left < box.Left + box.Width && box.Left < c->Left + c->Width;
+                const double gap_above = box.Top - (c->Top + c->Height);
+                if (overlaps && c->Top < box.Top && gap_above >= -c->Height / 2 && std::abs(gap_above) < best) {
+                    best = std::abs(gap_above);
+                    found = static_cast<const Label*>(c);
                 }
             }
+            // Else the label made just before the box.
+            auto at = std::find(controls.begin(), controls.end(), &box);
+            if (!found && at != controls.begin() && at != controls.end() && captioned(*(at - 1)))
+                found = static_cast<const Label*>(*(at - 1));
         }
         v.buddy = found;
         if (found) {

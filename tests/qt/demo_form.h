@@ -23,8 +23,11 @@ public:
         Width = 5820;
         Height = 2565;
 
-        height_label.set_caption("&Height");
-        place(height_label, 255, 585, 1335, 255);
+        captions(1).set_caption("&Height");
+        place(captions(1), 255, 585, 1335, 255);
+        captions(2).set_caption("&Width");
+        place(captions(2), 4300, 585, 1335, 255);
+        place(Wid, 4320, 825, 915, 405);
         place(hite, 240, 825, 915, 405);
         hite.alignment = Alignment::right;
         hite.font = Font{"Arial", 12, true};
@@ -76,7 +79,7 @@ public:
         series.add_item("MXR-144");
         series.add_item("MXR-FX744");
         series.on_click = [this] { picks.push_back(series.ListIndex()); };
-        place(pages, 4300, 600, 1400, 255);
+        place(pages, 4300, 1450, 1400, 255);
         pages.Min = 1;
         pages.Max = 99;
         pages.on_change = [this] { page_changes.push_back(pages.Value()); };
@@ -103,8 +106,10 @@ public:
         c.Height = height;
     }
 
-    Label height_label{*this, "Label", 1};
+    // Made together, as a control array is, before the boxes they name.
+    ControlArray<Label> captions{*this, "Label", {1, 2}};
     TextBox hite{*this, "hite"};
+    TextBox Wid{*this, "Wid"};
     Label unitz{*this, "unitz"};
     CommandButton Calc{*this, "Calc", -1, true};
     Line floor_line{*this, "Line2"};

@@ -315,6 +315,7 @@ TEST_F(FrontEnd, ScreenReadersReadCaptionsAndNames)
     };
     const Expected cases[] = {
         {find<QLineEdit>("hite"), "Height", "hite"},
+        {find<QLineEdit>("Wid"), "Width", "Wid"},
         {find<QLabel>("unitz"), "Units:  Inches", "unitz"},
         {find<QPushButton>("Calc"), "Layout", "Calc"},
         {find<QLineEdit>("Text1_19"), "Text1_19", "Text1_19"},
@@ -328,7 +329,7 @@ TEST_F(FrontEnd, ScreenReadersReadCaptionsAndNames)
         EXPECT_EQ(iface->text(QAccessible::Description), QLatin1String(e.description));
     }
     // The caption label's new text is what the box is called from then on.
-    desktop.deliver([this] { form.height_label.set_caption("&Height: Ft"); });
+    desktop.deliver([this] { form.captions(1).set_caption("&Height: Ft"); });
     EXPECT_EQ(QAccessible::queryAccessibleInterface(find<QLineEdit>("hite"))->text(QAccessible::Name),
               QStringLiteral("Height: Ft"));
 }
