@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QIcon>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -112,7 +110,6 @@ private:
         bool text_has_buddy = false;
         std::vector<std::string> items;
         const Label* buddy = nullptr;
-        bool buddy_fixed = false;
     };
     struct MenuView {
         MenuItem* item = nullptr;
