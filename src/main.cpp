@@ -1,7 +1,15 @@
-#include <cstdio>
+#include <QApplication>
 
-int main()
+#include "app/program.h"
+#include "qt/qt_desktop.h"
+
+int main(int argc, char** argv)
 {
-    std::puts("Lumetra 5.30: plans the installation of a video projector in front of a projection screen.");
-    return 0;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("lumetra"));
+    lumetra::QtDesktop desktop;
+    lumetra::Program program(desktop);
+    desktop.adopt(program.forms());
+    desktop.deliver([&program] { program.start(); });
+    return desktop.exec();
 }

@@ -1,0 +1,497 @@
+#include "qt/control_widgets.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextCursor>
+#include <algorithm>
+
+#include "qt/form_window.h"
+#include "qt/qt_convert.h"
+
+namespace lumetra {
+
+namespace {
+
+int utf8_length(unsigned char lead)
+{
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+// At most max_bytes of text, never cutting a character in two.
+std::string utf8_prefix(const std::string& text, std::size_t max_bytes)
+{
+    std::size_t end = 0;
+    while (end < text.size()) {
+        const std::size_t next = end + static_cast<std::size_t>(utf8_length(static_cast<unsigned char>(text[end])));
+        if (next > max_bytes) break;
+        end = next;
+    }
+    return text.substr(0, end);
+}
+
+std::pair<int, int> selection_of(const TextBox& box)
+{
+    const int size = static_cast<int>(box.Text().size());
+    const int start = std::clamp(box.SelStart, 0, size);
+    return {start, std::clamp(box.SelLength, 0, size - start)};
+}
+
+// Text that reaches the box without a key press: a paste, a cut, a non-ASCII
+// character. Max length applies, as to typing.
+void insert_unfiltered(TextBox& box, const std::string& inserted)
+{
+    const auto [start, length] = selection_of(box);
+    std::string insert = inserted;
+    if (box.MaxLength > 0) {
+        const int room = box.MaxLength - (static_cast<int>(box.Text().size()) - length);
+        insert = utf8_prefix(insert, static_cast<std::size_t>(std::max(0, room)));
+    }
+    if (insert.empty() && length == 0) return;
+    std::string next = box.Text();
+    next.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(length), insert);
+    box.user_replace_text(next);
+    if (box.Text() == next) {
+        box.SelStart = start + static_cast<int>(insert.size());
+        box.SelLength = 0;
+    }
+}
+
+bool focus_counts(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+QString clipboard_text(QClipboard::Mode mode = QClipboard::Clipboard)
+{
+    return QGuiApplication::clipboard()->text(mode);
+}
+
+}  // namespace
+
+QString shown_text(const std::string& text, bool multi_line)
+{
+    return multi_line ? with_line_breaks(text) : to_qstring(text);
+}
+
+int shown_index(const std::string& text, int offset, bool multi_line)
+{
+    const int clamped = std::clamp(offset, 0, static_cast<int>(text.size()));
+    if (!multi_line) return qt_index(text, clamped);
+    return static_cast<int>(with_line_breaks(text.substr(0, static_cast<std::size_t>(clamped))).size());
+}
+
+int text_offset(const std::string& text, int index, bool multi_line)
+{
+    if (!multi_line) return byte_offset(to_qstring(text), index);
+    int count = 0;
+    std::size_t i = 0;
+    while (i < text.size() && count < index) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            i += 2;
+            ++count;
+            continue;
+        }
+        const int length = utf8_length(static_cast<unsigned char>(text[i]));
+        count += length == 4 ? 2 : 1;  // outside the basic plane a character is two UTF-16 units
+        i += static_cast<std::size_t>(length);
+    }
+    return static_cast<int>(std::min(i, text.size()));
+}
+
+// ---------------------------------------------------------------------------
+
+TextInput::TextInput(FormWindow& window, TextBox& box) : window_(&window), box_(&box) {}
+
+bool TextInput::refuses_unfiltered_input() const
+{
+    // A key handler filters what is typed; text that would pass around it is refused.
+    return static_cast<bool>(box_->on_key_press);
+}
+
+bool TextInput::key_press(QKeyEvent* event)
+{
+    TextBox* box = box_;
+    if (event->matches(QKeySequence::Paste)) {
+        paste(clipboard_text());
+        return true;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        cut();
+        return true;
+    }
+    if (event->matches(QKeySequence::Delete)) {
+        delete_forward();
+        return true;
+    }
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+        event->matches(QKeySequence::DeleteEndOfWord) || event->matches(QKeySequence::DeleteStartOfWord) ||
+        event->matches(QKeySequence::DeleteEndOfLine) || event->matches(QKeySequence::DeleteCompleteLine))
+        return true;
+
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        window_->enter_pressed(*box);
+        return true;
+    }
+    if (key == Qt::Key_Escape) {
+        window_->escape_pressed(box);
+        return true;
+    }
+    if (key == Qt::Key_Backspace) {
+        window_->deliver([box] { box->user_type(keys::backspace); });
+        return true;
+    }
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) return false;
+    if ((modifiers & (Qt::ControlModifier | Qt::MetaModifier)) && !(modifiers & Qt::AltModifier)) {
+        if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::SelectAll)) return false;
+        // Ctrl+letter reaches the key press as its control code, as on any desktop.
+        if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+            const auto code = static_cast<std::int16_t>(key - Qt::Key_A + 1);
+            window_->deliver([box, code] { box->user_type(code); });
+            return true;
+        }
+        return false;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).isPrint()) {
+        type_text(text);
+        return true;
+    }
+    return false;
+}
+
+void TextInput::type_text(const QString& text)
+{
+    TextBox* box = box_;
+    const bool refuse = refuses_unfiltered_input();
+    std::vector<std::pair<std::int16_t, std::string>> steps;
+    for (const QChar c : text) {
+        if (c.unicode() >= 32 && c.unicode() < 127) steps.emplace_back(static_cast<std::int16_t>(c.unicode()), std::string());
+        else if (c.isPrint() && !refuse) steps.emplace_back(0, to_std(QString(c)));
+    }
+    if (steps.empty()) {
+        QApplication::beep();
+        return;
+    }
+    window_->deliver([box, steps] {
+        for (const auto& [code, other] : steps) {
+            if (code != 0) box->user_type(code);
+            else insert_unfiltered(*box, other);
+        }
+    });
+}
+
+void TextInput::paste(const QString& text)
+{
+    if (refuses_unfiltered_input() || box_->Locked) {
+        QApplication::beep();
+        return;
+    }
+    QString insert = text;
+    if (!box_->MultiLine) {
+        const qsizetype end = insert.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+        if (end >= 0) insert.truncate(end);
+    } else {
+        insert.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        insert.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    }
+    TextBox* box = box_;
+    const std::string bytes = to_std(insert);
+    window_->deliver([box, bytes] { insert_unfiltered(*box, bytes); });
+}
+
+void TextInput::cut()
+{
+    const auto [start, length] = selection_of(*box_);
+    if (length == 0) return;
+    QGuiApplication::clipboard()->setText(to_qstring(box_->Text().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length))));
+    if (refuses_unfiltered_input()) return;
+    TextBox* box = box_;
+    window_->deliver([box] { insert_unfiltered(*box, std::string()); });
+}
+
+void TextInput::delete_forward()
+{
+    // Delete never reaches the key press, on any desktop; it edits the text directly.
+    TextBox* box = box_;
+    window_->deliver([box] {
+        const auto [start, length] = selection_of(*box);
+        std::string next = box->Text();
+        if (length > 0) {
+            next.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(length));
+        } else if (start < static_cast<int>(next.size())) {
+            const int n = next[static_cast<std::size_t>(start)] == '\r' && start + 1 < static_cast<int>(next.size()) &&
+                                  next[static_cast<std::size_t>(start) + 1] == '\n'
+                              ? 2
+                              : utf8_length(static_cast<unsigned char>(next[static_cast<std::size_t>(start)]));
+            next.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(n));
+        } else {
+            return;
+        }
+        box->user_replace_text(next);
+        if (box->Text() == next) {
+            box->SelStart = start;
+            box->SelLength = 0;
+        }
+    });
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+
+void edit_menu(QWidget& widget, QContextMenuEvent* event, TextInput& input, bool has_selection, const std::function<void()>& copy,
+               const std::function<void()>& select_all, const TextBox& box)
+{
+    QMenu menu(&widget);
+    const bool editable = !box.Locked && !input.refuses_unfiltered_input();
+    QAction* cut = menu.addAction(QObject::tr("Cu&t"));
+    cut->setEnabled(has_selection && editable);
+    QAction* copy_action = menu.addAction(QObject::tr("&Copy"));
+    copy_action->setEnabled(has_selection);
+    QAction* paste = menu.addAction(QObject::tr("&Paste"));
+    paste->setEnabled(editable && !clipboard_text().isEmpty());
+    QAction* remove = menu.addAction(QObject::tr("&Delete"));
+    remove->setEnabled(has_selection && !box.Locked);
+    menu.addSeparator();
+    QAction* all = menu.addAction(QObject::tr("Select &All"));
+    QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == cut) input.cut();
+    else if (chosen == copy_action) copy();
+    else if (chosen == paste) input.paste(clipboard_text());
+    else if (chosen == remove) input.delete_forward();
+    else if (chosen == all) select_all();
+}
+
+}  // namespace
+
+LineTextBox::LineTextBox(FormWindow& window, TextBox& box, QWidget* parent)
+    : QLineEdit(parent), window_(&window), box_(&box), input_(window, box)
+{
+    setDragEnabled(false);
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::selectionChanged, this, [this] { take_selection(); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { take_selection(); });
+}
+
+void LineTextBox::take_selection()
+{
+    if (!window_->alive() || window_->syncing() || keep_model_selection_) return;
+    const QString shown = text();
+    const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int length = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
+    box_->SelStart = byte_offset(shown, start);
+    box_->SelLength = byte_offset(shown, start + length) - box_->SelStart;
+}
+
+void LineTextBox::show_selection()
+{
+    if (!window_->alive()) return;
+    const std::string& t = box_->Text();
+    const auto [start_byte, length_bytes] = selection_of(*box_);
+    const int start = shown_index(t, start_byte, false), end = shown_index(t, start_byte + length_bytes, false);
+    const int shown_start = hasSelectedText() ? selectionStart() : cursorPosition();
+    const int shown_length = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
+    if (shown_start == start && shown_length == end - start) return;
+    keep_model_selection_ = true;
+    if (end > start) {
+        setSelection(start, end - start);
+    } else {
+        deselect();
+        setCursorPosition(start);
+    }
+    keep_model_selection_ = false;
+}
+
+void LineTextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (input_.key_press(event)) event->accept();
+    else QLineEdit::keyPressEvent(event);
+}
+
+void LineTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty()) input_.type_text(event->commitString());
+    event->accept();
+}
+
+void LineTextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the selection on some desktops: a paste like any other.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        input_.paste(clipboard_text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void LineTextBox::focusInEvent(QFocusEvent* event)
+{
+    // The control keeps its own selection; the widget would select all on a Tab.
+    keep_model_selection_ = true;
+    QLineEdit::focusInEvent(event);
+    keep_model_selection_ = false;
+    show_selection();
+    if (focus_counts(event->reason())) {
+        TextBox* box = box_;
+        window_->deliver([box] { box->user_focus(); });
+    }
+}
+
+void LineTextBox::focusOutEvent(QFocusEvent* event)
+{
+    keep_model_selection_ = true;
+    QLineEdit::focusOutEvent(event);
+    keep_model_selection_ = false;
+}
+
+void LineTextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    edit_menu(*this, event, input_, hasSelectedText(), [this] { copy(); }, [this] { selectAll(); }, *box_);
+}
+
+// ---------------------------------------------------------------------------
+
+MultiLineTextBox::MultiLineTextBox(FormWindow& window, TextBox& box, QWidget* parent)
+    : QPlainTextEdit(parent), window_(&window), box_(&box), input_(window, box)
+{
+    setAcceptDrops(false);
+    setUndoRedoEnabled(false);
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    connect(this, &QPlainTextEdit::selectionChanged, this, [this] { take_selection(); });
+    connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { take_selection(); });
+}
+
+void MultiLineTextBox::show_text()
+{
+    keep_model_selection_ = true;
+    setPlainText(shown_text(box_->Text(), true));
+    keep_model_selection_ = false;
+}
+
+void MultiLineTextBox::take_selection()
+{
+    if (!window_->alive() || window_->syncing() || keep_model_selection_) return;
+    const QTextCursor cursor = textCursor();
+    const std::string& t = box_->Text();
+    box_->SelStart = text_offset(t, cursor.selectionStart(), true);
+    box_->SelLength = text_offset(t, cursor.selectionEnd(), true) - box_->SelStart;
+}
+
+void MultiLineTextBox::show_selection()
+{
+    if (!window_->alive()) return;
+    const std::string& t = box_->Text();
+    const auto [start_byte, length_bytes] = selection_of(*box_);
+    const int start = shown_index(t, start_byte, true), end = shown_index(t, start_byte + length_bytes, true);
+    QTextCursor cursor = textCursor();
+    if (cursor.selectionStart() == start && cursor.selectionEnd() == end) return;
+    keep_model_selection_ = true;
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    keep_model_selection_ = false;
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent* event)
+{
+    if (input_.key_press(event)) event->accept();
+    else QPlainTextEdit::keyPressEvent(event);
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!event->commitString().isEmpty()) input_.type_text(event->commitString());
+    event->accept();
+}
+
+void MultiLineTextBox::focusInEvent(QFocusEvent* event)
+{
+    keep_model_selection_ = true;
+    QPlainTextEdit::focusInEvent(event);
+    keep_model_selection_ = false;
+    show_selection();
+    if (focus_counts(event->reason())) {
+        TextBox* box = box_;
+        window_->deliver([box] { box->user_focus(); });
+    }
+}
+
+void MultiLineTextBox::focusOutEvent(QFocusEvent* event)
+{
+    keep_model_selection_ = true;
+    QPlainTextEdit::focusOutEvent(event);
+    keep_model_selection_ = false;
+}
+
+bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const
+{
+    return source->hasText();
+}
+
+void MultiLineTextBox::insertFromMimeData(const QMimeData* source)
+{
+    input_.paste(source->text());
+}
+
+void MultiLineTextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    edit_menu(*this, event, input_, textCursor().hasSelection(), [this] { copy(); }, [this] { selectAll(); }, *box_);
+}
+
+// ---------------------------------------------------------------------------
+
+PanelFrame::PanelFrame(QWidget* parent) : QFrame(parent)
+{
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+}
+
+void PanelFrame::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (caption.isEmpty()) return;
+    QPainter painter(this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.drawText(contentsRect(), static_cast<int>(caption_alignment) | Qt::TextWordWrap, caption);
+}
+
+SpinArrows::SpinArrows(QWidget* parent, std::function<void()> up, std::function<void()> down) : QWidget(parent)
+{
+    up_ = new QToolButton(this);
+    down_ = new QToolButton(this);
+    up_->setObjectName(QStringLiteral("up"));
+    down_->setObjectName(QStringLiteral("down"));
+    up_->setAccessibleName(tr("Up"));
+    down_->setAccessibleName(tr("Down"));
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    for (QToolButton* b : {up_, down_}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(up_, &QToolButton::clicked, this, [up = std::move(up)] { up(); });
+    connect(down_, &QToolButton::clicked, this, [down = std::move(down)] { down(); });
+}
+
+void SpinArrows::resizeEvent(QResizeEvent*)
+{
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
+}
+
+}  // namespace lumetra

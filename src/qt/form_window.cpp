@@ -1,0 +1,1081 @@
+#include "qt/form_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "qt/control_widgets.h"
+#include "qt/menu_accessible.h"
+#include "qt/pictures.h"
+#include "qt/qt_convert.h"
+#include "qt/qt_desktop.h"
+
+namespace lumetra {
+
+namespace {
+
+int to_px(float twips, double twips_per_pixel)
+{
+    return static_cast<int>(std::lround(twips / twips_per_pixel));
+}
+
+QRect pixel_rect(const Control& c, TwipsPerPixel s)
+{
+    return {to_px(c.Left, s.x), to_px(c.Top, s.y), std::max(0, to_px(c.Width, s.x)), std::max(0, to_px(c.Height, s.y))};
+}
+
+bool is_graphic(ControlKind kind)
+{
+    return kind == ControlKind::line || kind == ControlKind::shape || kind == ControlKind::image;
+}
+
+bool has_access_key(const std::string& caption)
+{
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] != '&') return true;
+        ++i;
+    }
+    return false;
+}
+
+// What a screen reader reads: the caption without its access key, or the control's name.
+QString accessible_text(const std::string& caption, const std::string& fallback)
+{
+    QString text = with_line_breaks(Label::strip_access_key(caption)).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return text.trimmed().isEmpty() ? to_qstring(fallback) : text;
+}
+
+void set_colors(QWidget& widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles)
+{
+    QPalette palette = widget.palette();
+    for (const auto& [role, color] : roles) {
+        palette.setColor(QPalette::Active, role, color);
+        palette.setColor(QPalette::Inactive, role, color);
+    }
+    widget.setPalette(palette);
+}
+
+bool focus_counts(Qt::FocusReason reason)
+{
+    // Coming back to the window or closing a menu is no move of the focus.
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+Canvas::Canvas(FormWindow& window, Container* container, QWidget* parent)
+    : QWidget(parent), window_(&window), container_(container)
+{
+    setMouseTracking(true);
+    setObjectName(QStringLiteral("canvas"));
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void Canvas::paintEvent(QPaintEvent*)
+{
+    if (!window_->alive()) return;
+    QPainter painter(this);
+    const TwipsPerPixel scale = window_->scale();
+    for (Control* c : window_->form().controls()) {
+        if (c->container() != container_ || !c->Visible) continue;
+        switch (c->kind()) {
+        case ControlKind::line: paint_line(painter, static_cast<Line&>(*c), scale); break;
+        case ControlKind::shape: paint_shape(painter, static_cast<Shape&>(*c), scale); break;
+        case ControlKind::image: paint_image(painter, static_cast<Image&>(*c), window_->pictures(), scale); break;
+        default: break;
+        }
+    }
+    if (draw_border) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+Image* Canvas::image_at(QPointF position) const
+{
+    const TwipsPerPixel scale = window_->scale();
+    const auto& controls = window_->form().controls();
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        Control* c = *it;
+        if (c->kind() != ControlKind::image || c->container() != container_ || !c->Visible) continue;
+        const QRectF area(c->Left / scale.x, c->Top / scale.y, c->Width / scale.x, c->Height / scale.y);
+        if (area.contains(position)) return static_cast<Image*>(c);
+    }
+    return nullptr;
+}
+
+void Canvas::mousePressEvent(QMouseEvent* event)
+{
+    if (!window_->alive()) return;
+    const TwipsPerPixel s = window_->scale();
+    const QPointF p = event->position();
+    const std::int16_t button = mouse_button(event->button()), shift = shift_state(event->modifiers());
+    Control* target = image_at(p);
+    if (!target) target = container_;
+    pressed_ = target;
+    if (!target) return;
+    const float x = static_cast<float>(p.x() * s.x - (target == container_ ? 0.0 : target->Left));
+    const float y = static_cast<float>(p.y() * s.y - (target == container_ ? 0.0 : target->Top));
+    window_->deliver([=] { target->user_mouse_down(button, shift, x, y); });
+}
+
+void Canvas::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!window_->alive()) return;
+    Control* pressed = pressed_;
+    pressed_ = nullptr;
+    if (!pressed || !rect().contains(event->position().toPoint())) return;
+    Control* target = image_at(event->position());
+    if (!target) target = container_;
+    if (target == pressed) window_->deliver([=] { target->user_click(); });
+}
+
+void Canvas::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (!window_->alive()) return;
+    Control* target = image_at(event->position());
+    if (!target) target = container_;
+    pressed_ = nullptr;
+    if (target) window_->deliver([=] { target->user_dbl_click(); });
+}
+
+void Canvas::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!window_->alive()) return;
+    const TwipsPerPixel s = window_->scale();
+    const QPointF p = event->position();
+    const std::int16_t buttons = mouse_buttons(event->buttons()), shift = shift_state(event->modifiers());
+    if (Image* image = image_at(p)) {
+        const float x = static_cast<float>(p.x() * s.x - image->Left), y = static_cast<float>(p.y() * s.y - image->Top);
+        window_->deliver([=] { image->user_mouse_move(buttons, shift, x, y); });
+    } else if (container_) {
+        Container* c = container_;
+        const float x = static_cast<float>(p.x() * s.x), y = static_cast<float>(p.y() * s.y);
+        window_->deliver([=] { c->user_mouse_move(buttons, shift, x, y); });
+    } else {
+        Form* form = &window_->form();
+        const float x = static_cast<float>(p.x() * s.x), y = static_cast<float>(p.y() * s.y);
+        window_->deliver([=] {
+            if (form->Visible() && form->on_mouse_move) form->on_mouse_move(buttons, shift, x, y);
+        });
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+FormWindow::FormWindow(QtDesktop& desktop, Form& form) : desktop_(&desktop), form_(&form)
+{
+    setObjectName(to_qstring(form.name()));
+    setAccessibleDescription(to_qstring(form.name()));
+    setAttribute(Qt::WA_QuitOnClose, false);
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setAutoFillBackground(true);
+    client_->setMouseTracking(true);
+    client_->installEventFilter(this);
+    layout_->addWidget(client_);
+    form_canvas_ = new Canvas(*this, nullptr, client_);
+    build_controls();
+    build_menus();
+    apply_window_flags();
+}
+
+FormWindow::~FormWindow() = default;
+
+void FormWindow::deliver(const std::function<void()>& action)
+{
+    desktop_->deliver(action);
+}
+
+bool FormWindow::syncing() const
+{
+    return desktop_->syncing();
+}
+
+bool FormWindow::alive() const
+{
+    return !desktop_->closing();
+}
+
+TwipsPerPixel FormWindow::scale() const
+{
+    return desktop_->scale();
+}
+
+PictureCache& FormWindow::pictures() const
+{
+    return desktop_->pictures();
+}
+
+QWidget* FormWindow::widget_for(const Control& control) const
+{
+    auto it = view_index_.find(&control);
+    return it == view_index_.end() ? nullptr : views_[it->second].widget;
+}
+
+QAction* FormWindow::action_for(const MenuItem& item) const
+{
+    for (const MenuView& m : menus_)
+        if (m.item == &item) return m.action;
+    return nullptr;
+}
+
+Canvas* FormWindow::canvas_for(const Container* container) const
+{
+    if (!container) return form_canvas_;
+    auto it = view_index_.find(container);
+    return it == view_index_.end() ? nullptr : views_[it->second].canvas;
+}
+
+FormWindow::View* FormWindow::view_of(const Control* control)
+{
+    auto it = view_index_.find(control);
+    return it == view_index_.end() ? nullptr : &views_[it->second];
+}
+
+QWidget* FormWindow::container_widget(const Container* container) const
+{
+    if (!container) return client_;
+    QWidget* w = widget_for(*container);
+    return w ? w : client_;
+}
+
+// ---------------------------------------------------------------------------
+// Building
+
+void FormWindow::build_controls()
+{
+    // Widgets inside containers are moved into them later, so a tear-down never
+    // deletes a widget through its container first.
+    for (View& v : views_)
+        if (v.widget) v.widget->setParent(client_);
+    for (View& v : views_) {
+        delete v.widget;
+        delete v.timer;
+    }
+    views_.clear();
+    view_index_.clear();
+    targets_.clear();
+    views_.reserve(form_->controls().size());
+    for (Control* c : form_->controls()) create_view(*c);
+    place_views();
+    find_buddies();
+}
+
+void FormWindow::create_view(Control& c)
+{
+    View v;
+    v.control = &c;
+    QWidget* w = nullptr;
+    switch (c.kind()) {
+    case ControlKind::label: {
+        auto* label = new QLabel(client_);
+        label->setTextFormat(Qt::PlainText);
+        label->setMargin(0);
+        label->setIndent(0);
+        label->setContentsMargins(0, 0, 0, 0);
+        w = label;
+        break;
+    }
+    case ControlKind::text_box: {
+        auto& box = static_cast<TextBox&>(c);
+        if (box.MultiLine) w = new MultiLineTextBox(*this, box, client_);
+        else w = new LineTextBox(*this, box, client_);
+        break;
+    }
+    case ControlKind::command_button:
+    case ControlKind::command_button_3d: {
+        auto* button = new QPushButton(client_);
+        button->setAutoDefault(false);
+        Control* target = &c;
+        QObject::connect(button, &QPushButton::clicked, button, [this, target] { deliver([target] { target->user_click(); }); });
+        w = button;
+        break;
+    }
+    case ControlKind::frame: {
+        auto* group = new QGroupBox(client_);
+        group->setAutoFillBackground(true);
+        w = group;
+        v.canvas = new Canvas(*this, static_cast<Container*>(&c), group);
+        break;
+    }
+    case ControlKind::panel_3d: {
+        auto* panel = new PanelFrame(client_);
+        panel->setAutoFillBackground(true);
+        w = panel;
+        v.canvas = new Canvas(*this, static_cast<Container*>(&c), panel);
+        break;
+    }
+    case ControlKind::combo_box: {
+        auto* combo = new QComboBox(client_);
+        combo->setEditable(false);
+        auto* list = static_cast<ComboBox*>(&c);
+        QObject::connect(combo, &QComboBox::activated, combo, [this, list](int index) {
+            deliver([list, index] { list->user_select(index); });
+        });
+        w = combo;
+        break;
+    }
+    case ControlKind::h_scroll_bar: {
+        auto* bar = new QScrollBar(Qt::Horizontal, client_);
+        auto* scroll = static_cast<ScrollBar*>(&c);
+        QObject::connect(bar, &QScrollBar::actionTriggered, bar, [this, bar, scroll](int) {
+            // The bar's position already holds where the user moved it.
+            const int value = bar->sliderPosition();
+            deliver([scroll, value] { scroll->user_scroll(value); });
+        });
+        w = bar;
+        break;
+    }
+    case ControlKind::spin_button: {
+        auto* spin = static_cast<SpinButton*>(&c);
+        auto* arrows = new SpinArrows(
+            client_, [this, spin] { deliver([spin] { spin->user_spin_up(); }); },
+            [this, spin] { deliver([spin] { spin->user_spin_down(); }); });
+        for (QToolButton* b : {arrows->up_button(), arrows->down_button()}) {
+            b->setMouseTracking(true);
+            b->installEventFilter(this);
+            b->setAccessibleDescription(to_qstring(c.object_name()));
+            targets_[b] = &c;
+        }
+        w = arrows;
+        break;
+    }
+    case ControlKind::timer: {
+        v.timer = new QTimer(this);
+        v.timer->setObjectName(to_qstring(c.object_name()));
+        auto* timer = static_cast<Timer*>(&c);
+        QObject::connect(v.timer, &QTimer::timeout, v.timer, [this, timer] { deliver([timer] { timer->tick(); }); });
+        break;
+    }
+    case ControlKind::line:
+    case ControlKind::shape:
+    case ControlKind::image: break;
+    }
+    if (w) {
+        w->setObjectName(to_qstring(c.object_name()));
+        w->setAccessibleDescription(to_qstring(c.object_name()));
+        w->setAccessibleName(to_qstring(c.object_name()));
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+        w->setVisible(false);
+        targets_[w] = &c;
+    }
+    v.widget = w;
+    view_index_[&c] = views_.size();
+    views_.push_back(std::move(v));
+}
+
+void FormWindow::place_views()
+{
+    for (View& v : views_) {
+        if (!v.widget) continue;
+        QWidget* parent = container_widget(v.control->container());
+        if (v.widget->parentWidget() != parent) {
+            const bool shown = !v.widget->isHidden();
+            v.widget->setParent(parent);
+            v.widget->setVisible(shown);
+        }
+    }
+    // Later controls lie above earlier ones; pictures and lines lie under all widgets.
+    for (View& v : views_)
+        if (v.widget) v.widget->raise();
+    form_canvas_->lower();
+    for (View& v : views_)
+        if (v.canvas) v.canvas->lower();
+}
+
+std::vector<MenuItem*> FormWindow::menu_items() const
+{
+    std::vector<MenuItem*> out;
+    std::function<void(const std::vector<MenuItem*>&)> walk = [&](const std::vector<MenuItem*>& items) {
+        for (MenuItem* m : items) {
+            out.push_back(m);
+            walk(m->children());
+        }
+    };
+    walk(form_->menu_bar());
+    return out;
+}
+
+void FormWindow::build_menus()
+{
+    for (MenuView& m : menus_) {
+        removeAction(m.action);
+        if (m.menu) m.menu->deleteLater();
+        else m.action->deleteLater();
+    }
+    menus_.clear();
+    menu_structure_ = menu_items();
+    if (form_->menu_bar().empty()) {
+        if (menu_bar_) menu_bar_->hide();
+        return;
+    }
+    if (!menu_bar_) {
+        menu_bar_ = new QMenuBar(this);
+        menu_bar_->setObjectName(QStringLiteral("menu_bar"));
+        layout_->setMenuBar(menu_bar_);
+    }
+    menu_bar_->clear();
+
+    auto mark = [this](MenuItem& item, QAction* action, QMenu* menu) {
+        action->setObjectName(to_qstring(item.object_name()));
+        action->setProperty(menu_item_property, true);
+        action->setShortcutContext(Qt::WindowShortcut);
+        if (menu) {
+            menu->setObjectName(to_qstring(item.object_name()));
+            menu->setAccessibleDescription(to_qstring(item.object_name()));
+            menu->setAccessibleName(accessible_text(item.Caption, item.object_name()));
+            // Opening a menu is a click on its title.
+            QObject::connect(menu, &QMenu::aboutToShow, menu, [this, &item] { deliver([&item] { item.user_click(); }); });
+        } else if (!item.is_separator()) {
+            QObject::connect(action, &QAction::triggered, action, [this, &item] { deliver([&item] { item.user_click(); }); });
+            // The shortcut belongs to this window, whether or not its menu was ever opened.
+            addAction(action);
+        }
+        menus_.push_back({&item, action, menu, {}, {}});
+    };
+    std::function<void(MenuItem&, QMenu&)> add = [&](MenuItem& item, QMenu& parent) {
+        if (item.is_separator()) {
+            mark(item, parent.addSeparator(), nullptr);
+        } else if (!item.children().empty()) {
+            QMenu* sub = parent.addMenu(to_qstring(item.Caption));
+            mark(item, sub->menuAction(), sub);
+            for (MenuItem* child : item.children()) add(*child, *sub);
+        } else {
+            mark(item, parent.addAction(to_qstring(item.Caption)), nullptr);
+        }
+    };
+    for (MenuItem* top : form_->menu_bar()) {
+        if (top->is_separator()) {
+            mark(*top, menu_bar_->addSeparator(), nullptr);
+        } else if (!top->children().empty()) {
+            QMenu* menu = menu_bar_->addMenu(to_qstring(top->Caption));
+            mark(*top, menu->menuAction(), menu);
+            for (MenuItem* child : top->children()) add(*child, *menu);
+        } else {
+            mark(*top, menu_bar_->addAction(to_qstring(top->Caption)), nullptr);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Caption labels of text boxes
+
+void FormWindow::set_buddy(const Label& label, const Control& target)
+{
+    auto it = std::find_if(buddy_overrides_.begin(), buddy_overrides_.end(), [&](auto& p) { return p.first == &target; });
+    if (it != buddy_overrides_.end()) it->second = &label;
+    else buddy_overrides_.emplace_back(&target, &label);
+    find_buddies();
+}
+
+void FormWindow::find_buddies()
+{
+    const auto& controls = form_->controls();
+    for (View& v : views_)
+        if (auto* label = qobject_cast<QLabel*>(v.widget)) label->setBuddy(nullptr);
+    for (View& v : views_) {
+        if (v.control->kind() != ControlKind::text_box) continue;
+        const Control& box = *v.control;
+        const Label* found = nullptr;
+        auto fixed = std::find_if(buddy_overrides_.begin(), buddy_overrides_.end(), [&](auto& p) { return p.first == &box; });
+        if (fixed != buddy_overrides_.end()) {
+            found = fixed->second;
+        } else {
+            auto captioned = [&](const Control* c) {
+                return c->kind() == ControlKind::label && c->container() == box.container() &&
+                       has_access_key(static_cast<const Label*>(c)->Caption());
+            };
+            // The nearest captioned label on the box's left and level with it, else
+            // the nearest one above it and overlapping it sideways: where a form puts
+            // a box's caption whatever the order its controls were made in.
+            double best = 1e30;
+            for (const Control* c : controls) {
+                if (!captioned(c)) continue;
+                const double mid_y = c->Top + c->Height / 2;
+                const double gap_left = box.Left - (c->Left + c->Width);
+                if (mid_y >= box.Top && mid_y <= box.Top + box.Height && gap_left >= -60 && std::abs(gap_left) < best) {
+                    best = std::abs(gap_left);
+                    found = static_cast<const Label*>(c);
+                }
+            }
+            for (const Control* c : controls) {
+                if (found || !captioned(c)) continue;
+                const bool overlaps = c->Left < box.Left + box.Width && box.Left < c->Left + c->Width;
+                const double gap_above = box.Top - (c->Top + c->Height);
+                if (overlaps && c->Top < box.Top && gap_above >= -c->Height / 2 && std::abs(gap_above) < best) {
+                    best = std::abs(gap_above);
+                    found = static_cast<const Label*>(c);
+                }
+            }
+            // Else the label made just before the box.
+            auto at = std::find(controls.begin(), controls.end(), &box);
+            if (!found && at != controls.begin() && at != controls.end() && captioned(*(at - 1)))
+                found = static_cast<const Label*>(*(at - 1));
+        }
+        v.buddy = found;
+        if (found) {
+            if (View* label_view = view_of(found))
+                if (auto* label = qobject_cast<QLabel*>(label_view->widget)) label->setBuddy(v.widget);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Synchronising
+
+void FormWindow::sync()
+{
+    const auto& controls = form_->controls();
+    bool same = controls.size() == views_.size();
+    for (std::size_t i = 0; same && i < controls.size(); ++i) same = views_[i].control == controls[i];
+    if (!same) build_controls();
+
+    sync_window();
+    bool moved = false;
+    for (View& v : views_) {
+        if (v.widget && v.widget->parentWidget() != container_widget(v.control->container())) moved = true;
+    }
+    if (moved) place_views();
+    for (View& v : views_) sync_view(v);
+    sync_canvases();
+    sync_menus();
+    sync_tab_order();
+}
+
+void FormWindow::apply_window_flags()
+{
+    const Form& f = *form_;
+    const bool title_bar = f.border_style != BorderStyle::none && (!f.Caption.empty() || f.ControlBox);
+    const bool resizable = f.border_style == BorderStyle::sizable;
+    const bool can_min_max = f.ControlBox && (f.border_style == BorderStyle::fixed_single || resizable);
+    Qt::WindowFlags flags;
+    if (f.border_style == BorderStyle::none) {
+        flags = Qt::Window | Qt::FramelessWindowHint;
+    } else if (!title_bar) {
+        flags = Qt::Tool | Qt::FramelessWindowHint;
+    } else {
+        flags = (f.border_style == BorderStyle::fixed_tool_window ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint |
+                Qt::WindowTitleHint;
+        if (f.ControlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (can_min_max && f.MinButton) flags |= Qt::WindowMinimizeButtonHint;
+        if (can_min_max && f.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    if (topmost_) flags |= Qt::WindowStaysOnTopHint;
+    if (windowFlags() & Qt::WindowDoesNotAcceptFocus) flags |= Qt::WindowDoesNotAcceptFocus;
+    form_canvas_->draw_border = title_bar ? false : f.border_style != BorderStyle::none;
+    layout_->setSizeConstraint(resizable ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
+    flags_key_ = static_cast<int>(f.border_style) | (f.ControlBox << 4) | (f.MinButton << 5) | (f.MaxButton << 6) |
+                 (f.Caption.empty() << 7);
+    if (flags == windowFlags()) return;
+    const bool shown = isVisible();
+    const QPoint at = pos();
+    setWindowFlags(flags);
+    if (shown) {
+        move(at);
+        show();
+    }
+}
+
+void FormWindow::set_flag_in_place(Qt::WindowType flag, bool on)
+{
+    Qt::WindowFlags flags = windowFlags();
+    if (flags.testFlag(flag) == on) return;
+    flags.setFlag(flag, on);
+    if (QWindow* handle = windowHandle()) {
+        // Told to the window system in place: the window neither moves nor hides.
+        overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        setWindowFlags(flags);
+    }
+}
+
+void FormWindow::set_topmost(bool topmost)
+{
+    topmost_ = topmost;
+    set_flag_in_place(Qt::WindowStaysOnTopHint, topmost);
+}
+
+void FormWindow::set_takes_focus(bool takes_focus)
+{
+    set_flag_in_place(Qt::WindowDoesNotAcceptFocus, !takes_focus);
+}
+
+void FormWindow::sync_window()
+{
+    Form& f = *form_;
+    const TwipsPerPixel s = scale();
+    if (!window_applied_ || f.Caption != caption_) {
+        setWindowTitle(to_qstring(f.Caption));
+        setAccessibleName(f.Caption.empty() ? to_qstring(f.name()) : to_qstring(f.Caption));
+        caption_ = f.Caption;
+    }
+    const int key = static_cast<int>(f.border_style) | (f.ControlBox << 4) | (f.MinButton << 5) | (f.MaxButton << 6) |
+                    (f.Caption.empty() << 7);
+    if (key != flags_key_) apply_window_flags();
+    if (f.Topmost != form_topmost_seen_) {
+        form_topmost_seen_ = f.Topmost;
+        set_topmost(f.Topmost);
+    }
+    if (!window_applied_ || f.Icon != icon_) {
+        QIcon icon = f.Icon.empty() ? QIcon() : pictures().icon(f.Icon);
+        setWindowIcon(icon.isNull() ? QApplication::windowIcon() : icon);
+        icon_ = f.Icon;
+    }
+    if (!window_applied_ || f.BackColor != back_) {
+        set_colors(*client_, {{QPalette::Window, qt_color(f.BackColor)}});
+        back_ = f.BackColor;
+    }
+    const QSize size(std::max(1, to_px(f.Width, s.x)), std::max(1, to_px(f.Height, s.y)));
+    if (!window_applied_ || size != client_size_) {
+        if (f.border_style == BorderStyle::sizable) {
+            client_->setMinimumSize(1, 1);
+            client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            const int bar = menu_bar_ && !menu_bar_->isHidden() ? menu_bar_->sizeHint().height() : 0;
+            resize(size.width(), size.height() + bar);
+            client_->resize(size);
+        } else {
+            client_->setFixedSize(size);
+        }
+        client_size_ = size;
+    }
+    if (form_canvas_->geometry() != QRect(QPoint(), size)) form_canvas_->setGeometry(QRect(QPoint(), size));
+    if (!window_applied_ || f.Left != left_ || f.Top != top_) {
+        move(to_px(f.Left, s.x), to_px(f.Top, s.y));
+        left_ = f.Left;
+        top_ = f.Top;
+    }
+    if (isVisible()) {
+        const WindowState shown = isMinimized() ? WindowState::minimized : isMaximized() ? WindowState::maximized : WindowState::normal;
+        if (shown != f.window_state()) {
+            switch (f.window_state()) {
+            case WindowState::minimized: setWindowState((windowState() & ~Qt::WindowMaximized) | Qt::WindowMinimized); break;
+            case WindowState::maximized: setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized); break;
+            case WindowState::normal: setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized)); break;
+            }
+        }
+        if (!f.loaded() || (!f.Visible() && !shown_unactivated)) hide();
+    }
+    window_applied_ = true;
+}
+
+void FormWindow::sync_view(View& v)
+{
+    Control& c = *v.control;
+    if (v.timer) {
+        const auto& timer = static_cast<const Timer&>(c);
+        const bool run = form_->loaded() && timer.Enabled && timer.Interval > 0;
+        if (run && (!v.timer->isActive() || v.timer->interval() != timer.Interval)) v.timer->start(timer.Interval);
+        else if (!run && v.timer->isActive()) v.timer->stop();
+        return;
+    }
+    QWidget* w = v.widget;
+    if (!w) return;
+    const QRect area = pixel_rect(c, scale());
+    if (w->geometry() != area) w->setGeometry(area);
+    if (v.canvas && v.canvas->geometry() != QRect(QPoint(), area.size())) v.canvas->setGeometry(QRect(QPoint(), area.size()));
+    if (!v.applied || c.Enabled != v.enabled) {
+        w->setEnabled(c.Enabled);
+        v.enabled = c.Enabled;
+    }
+    if (!v.applied || !(c.font == v.font)) {
+        w->setFont(qt_font(c.font));
+        v.font = c.font;
+    }
+    if (!v.applied || c.ForeColor != v.fore || c.BackColor != v.back) {
+        const QColor fore = qt_color(c.ForeColor), back = qt_color(c.BackColor);
+        switch (c.kind()) {
+        case ControlKind::label:
+        case ControlKind::frame:
+        case ControlKind::panel_3d: set_colors(*w, {{QPalette::WindowText, fore}, {QPalette::Window, back}}); break;
+        case ControlKind::text_box:
+        case ControlKind::combo_box: set_colors(*w, {{QPalette::Text, fore}, {QPalette::Base, back}}); break;
+        case ControlKind::command_button:
+        case ControlKind::command_button_3d: set_colors(*w, {{QPalette::ButtonText, fore}, {QPalette::Button, back}}); break;
+        default: break;
+        }
+        v.fore = c.ForeColor;
+        v.back = c.BackColor;
+    }
+    sync_content(v);
+    if (w->isHidden() == c.Visible) w->setVisible(c.Visible);
+    v.applied = true;
+}
+
+void FormWindow::sync_content(View& v)
+{
+    Control& c = *v.control;
+    switch (c.kind()) {
+    case ControlKind::label: {
+        auto& label = static_cast<Label&>(c);
+        auto* w = static_cast<QLabel*>(v.widget);
+        const bool buddy = w->buddy() != nullptr;
+        if (!v.applied || label.Caption() != v.text || buddy != v.text_has_buddy) {
+            // With a buddy the widget shows and handles the access key itself.
+            w->setText(with_line_breaks(buddy ? label.Caption() : Label::strip_access_key(label.Caption())));
+            w->setAccessibleName(accessible_text(label.Caption(), label.object_name()));
+            v.text = label.Caption();
+            v.text_has_buddy = buddy;
+        }
+        const Qt::Alignment align = qt_alignment(label.alignment) | Qt::AlignTop;
+        if (w->alignment() != align) w->setAlignment(align);
+        const bool wrap = !label.AutoSize || label.WordWrap;
+        if (w->wordWrap() != wrap) w->setWordWrap(wrap);
+        const QFrame::Shape shape = label.BorderStyle ? QFrame::Box : QFrame::NoFrame;
+        if (w->frameShape() != shape) {
+            w->setFrameShape(shape);
+            w->setFrameShadow(QFrame::Plain);
+            w->setLineWidth(1);
+        }
+        if (w->autoFillBackground() == label.BackTransparent) w->setAutoFillBackground(!label.BackTransparent);
+        break;
+    }
+    case ControlKind::text_box: {
+        auto& box = static_cast<TextBox&>(c);
+        const bool text_changed = !v.applied || box.Text() != v.text;
+        v.text = box.Text();
+        const QString name = v.buddy ? accessible_text(v.buddy->Caption(), box.object_name()) : to_qstring(box.object_name());
+        if (v.widget->accessibleName() != name) v.widget->setAccessibleName(name);
+        if (auto* line = dynamic_cast<LineTextBox*>(v.widget)) {
+            if (text_changed) line->setText(shown_text(box.Text(), false));
+            const Qt::Alignment align = qt_alignment(box.alignment) | Qt::AlignVCenter;
+            if (line->alignment() != align) line->setAlignment(align);
+            if (line->isReadOnly() != box.Locked) line->setReadOnly(box.Locked);
+            if (line->hasFrame() != box.BorderStyle) line->setFrame(box.BorderStyle);
+            line->show_selection();
+        } else if (auto* multi = dynamic_cast<MultiLineTextBox*>(v.widget)) {
+            if (text_changed) multi->show_text();
+            if (multi->isReadOnly() != box.Locked) multi->setReadOnly(box.Locked);
+            const QFrame::Shape shape = box.BorderStyle ? QFrame::StyledPanel : QFrame::NoFrame;
+            if (multi->frameShape() != shape) multi->setFrameShape(shape);
+            multi->show_selection();
+        }
+        break;
+    }
+    case ControlKind::command_button:
+    case ControlKind::command_button_3d: {
+        auto& button = static_cast<CommandButton&>(c);
+        auto* w = static_cast<QPushButton*>(v.widget);
+        if (!v.applied || button.Caption != v.text) {
+            w->setText(to_qstring(button.Caption));
+            w->setAccessibleName(accessible_text(button.Caption, button.object_name()));
+            v.text = button.Caption;
+        }
+        if (w->isDefault() != button.Default) w->setDefault(button.Default);
+        break;
+    }
+    case ControlKind::frame: {
+        auto& frame = static_cast<Container&>(c);
+        auto* w = static_cast<QGroupBox*>(v.widget);
+        if (!v.applied || frame.Caption != v.text) {
+            w->setTitle(to_qstring(frame.Caption));
+            w->setAccessibleName(accessible_text(frame.Caption, frame.object_name()));
+            v.text = frame.Caption;
+        }
+        break;
+    }
+    case ControlKind::panel_3d: {
+        auto& panel = static_cast<Panel3D&>(c);
+        auto* w = static_cast<PanelFrame*>(v.widget);
+        bool repaint = false;
+        if (!v.applied || panel.Caption != v.text) {
+            w->caption = with_line_breaks(Label::strip_access_key(panel.Caption));
+            w->setAccessibleName(accessible_text(panel.Caption, panel.object_name()));
+            v.text = panel.Caption;
+            repaint = true;
+        }
+        const Qt::Alignment align = qt_alignment(panel.alignment) | Qt::AlignVCenter;
+        if (w->caption_alignment != align) w->caption_alignment = align, repaint = true;
+        const std::int16_t bevel = panel.BevelOuter != 0 ? panel.BevelOuter : panel.BevelInner;
+        const QFrame::Shape shape = bevel == 0 ? QFrame::NoFrame : QFrame::Panel;
+        const QFrame::Shadow shadow = bevel == 1 ? QFrame::Sunken : QFrame::Raised;
+        const int width = std::max<int>(1, panel.BevelWidth);
+        if (w->frameShape() != shape) w->setFrameShape(shape);
+        if (w->frameShadow() != shadow) w->setFrameShadow(shadow);
+        if (w->lineWidth() != width) w->setLineWidth(width);
+        if (repaint) w->update();
+        break;
+    }
+    case ControlKind::combo_box: {
+        auto& list = static_cast<ComboBox&>(c);
+        auto* w = static_cast<QComboBox*>(v.widget);
+        const QSignalBlocker quiet(w);
+        if (!v.applied || list.items != v.items) {
+            w->clear();
+            for (const std::string& item : list.items) w->addItem(to_qstring(item));
+            v.items = list.items;
+        }
+        if (w->currentIndex() != list.ListIndex()) w->setCurrentIndex(list.ListIndex());
+        break;
+    }
+    case ControlKind::h_scroll_bar: {
+        auto& scroll = static_cast<ScrollBar&>(c);
+        auto* w = static_cast<QScrollBar*>(v.widget);
+        const QSignalBlocker quiet(w);
+        const int lo = std::min(scroll.Min, scroll.Max), hi = std::max(scroll.Min, scroll.Max);
+        if (w->minimum() != lo || w->maximum() != hi) w->setRange(lo, hi);
+        if (w->invertedAppearance() != (scroll.Min > scroll.Max)) w->setInvertedAppearance(scroll.Min > scroll.Max);
+        if (w->singleStep() != scroll.SmallChange) w->setSingleStep(scroll.SmallChange);
+        if (w->pageStep() != scroll.LargeChange) w->setPageStep(scroll.LargeChange);
+        if (w->value() != scroll.Value() || w->sliderPosition() != scroll.Value()) w->setValue(scroll.Value());
+        break;
+    }
+    default: break;
+    }
+}
+
+void FormWindow::sync_canvases()
+{
+    std::map<Canvas*, std::vector<double>> signatures;
+    signatures[form_canvas_];
+    for (View& v : views_)
+        if (v.canvas) signatures[v.canvas];
+    for (Control* c : form_->controls()) {
+        if (!is_graphic(c->kind())) continue;
+        Canvas* canvas = canvas_for(c->container());
+        if (!canvas) continue;
+        std::vector<double>& s = signatures[canvas];
+        s.insert(s.end(), {static_cast<double>(c->kind()), c->Visible ? 1.0 : 0.0, c->Left, c->Top, c->Width, c->Height,
+                           static_cast<double>(c->BackColor)});
+        if (c->kind() == ControlKind::line) {
+            const auto& l = static_cast<const Line&>(*c);
+            s.insert(s.end(), {l.X1, l.Y1, l.X2, l.Y2, static_cast<double>(l.BorderColor), static_cast<double>(l.BorderStyle),
+                               static_cast<double>(l.BorderWidth)});
+        } else if (c->kind() == ControlKind::shape) {
+            const auto& sh = static_cast<const Shape&>(*c);
+            s.insert(s.end(), {static_cast<double>(sh.shape), static_cast<double>(sh.BorderColor),
+                               static_cast<double>(sh.BorderStyle), static_cast<double>(sh.BorderWidth),
+                               static_cast<double>(sh.FillColor), static_cast<double>(sh.fill_style),
+                               sh.BackTransparent ? 1.0 : 0.0});
+        } else {
+            const auto& im = static_cast<const Image&>(*c);
+            s.push_back(static_cast<double>(std::hash<std::string>{}(im.Picture)));
+            s.push_back(im.Stretch ? 1.0 : 0.0);
+        }
+    }
+    const double border = form_canvas_->draw_border ? 1.0 : 0.0;
+    signatures[form_canvas_].push_back(border);
+    for (auto& [canvas, signature] : signatures) {
+        if (canvas->signature != signature) {
+            canvas->signature = std::move(signature);
+            canvas->update();
+        }
+    }
+}
+
+void FormWindow::sync_menus()
+{
+    if (menu_items() != menu_structure_) build_menus();
+    if (!menu_bar_) return;
+    bool any_top_visible = false;
+    for (MenuView& m : menus_) {
+        MenuItem& item = *m.item;
+        QAction* a = m.action;
+        if (a->isVisible() != item.Visible) a->setVisible(item.Visible);
+        if (!item.parent() && item.Visible) any_top_visible = true;
+        if (item.is_separator()) continue;
+        if (m.caption != item.Caption) {
+            a->setText(to_qstring(item.Caption));
+            if (m.menu) m.menu->setAccessibleName(accessible_text(item.Caption, item.object_name()));
+            m.caption = item.Caption;
+        }
+        if (m.shortcut != item.Shortcut) {
+            a->setShortcut(QKeySequence(to_qstring(item.Shortcut), QKeySequence::PortableText));
+            m.shortcut = item.Shortcut;
+        }
+        if (a->isEnabled() != item.Enabled) a->setEnabled(item.Enabled);
+        // Only a checked item shows the room for a check mark.
+        if (!m.menu) {
+            if (a->isCheckable() != item.Checked) a->setCheckable(item.Checked);
+            if (a->isChecked() != item.Checked) a->setChecked(item.Checked);
+        }
+    }
+    if (menu_bar_->isHidden() == any_top_visible) menu_bar_->setVisible(any_top_visible);
+}
+
+void FormWindow::sync_tab_order()
+{
+    std::vector<int> order;
+    order.reserve(views_.size());
+    for (const View& v : views_) order.push_back(v.control->TabIndex);
+    if (order == tab_order_) return;
+    tab_order_ = order;
+    std::vector<const View*> focusable;
+    for (const View& v : views_)
+        if (v.widget && v.widget->focusPolicy() != Qt::NoFocus) focusable.push_back(&v);
+    std::stable_sort(focusable.begin(), focusable.end(),
+                     [](const View* a, const View* b) { return a->control->TabIndex < b->control->TabIndex; });
+    for (std::size_t i = 1; i < focusable.size(); ++i) QWidget::setTabOrder(focusable[i - 1]->widget, focusable[i]->widget);
+}
+
+// ---------------------------------------------------------------------------
+// Input
+
+Control* FormWindow::focused_control() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    for (const View& v : views_)
+        if (v.widget && focus && (v.widget == focus || v.widget->isAncestorOf(focus))) return v.control;
+    return nullptr;
+}
+
+CommandButton* FormWindow::button_with(bool default_button) const
+{
+    for (const View& v : views_) {
+        const ControlKind k = v.control->kind();
+        if (k != ControlKind::command_button && k != ControlKind::command_button_3d) continue;
+        auto* b = static_cast<CommandButton*>(v.control);
+        if ((default_button ? b->Default : b->Cancel) && b->user_can_act()) return b;
+    }
+    return nullptr;
+}
+
+void FormWindow::enter_pressed(TextBox& box)
+{
+    // A default button takes Enter from every box, as on any dialog.
+    if (CommandButton* button = button_with(true)) deliver([button] { button->user_click(); });
+    else deliver([&box] { box.user_press_enter(); });
+}
+
+void FormWindow::escape_pressed(TextBox* box)
+{
+    if (CommandButton* button = button_with(false)) deliver([button] { button->user_click(); });
+    else if (box) deliver([box] { box->user_type(keys::escape); });
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        Control* focus = focused_control();
+        if (focus && (focus->kind() == ControlKind::command_button || focus->kind() == ControlKind::command_button_3d)) {
+            deliver([focus] { focus->user_click(); });
+        } else if (CommandButton* button = button_with(true)) {
+            deliver([button] { button->user_click(); });
+        }
+        return;
+    }
+    if (key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        escape_pressed(nullptr);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!alive()) return false;
+    auto target = targets_.find(watched);
+    if (target == targets_.end()) return false;
+    Control* control = target->second;
+    auto* widget = static_cast<QWidget*>(watched);
+    QWidget* own = widget_for(*control);
+    if (!own) return false;
+
+    const TwipsPerPixel s = scale();
+    auto twips_at = [&](const QMouseEvent* m) {
+        const QPointF p = widget == own ? m->position() : QPointF(widget->mapTo(own, m->position().toPoint()));
+        return std::pair<float, float>(static_cast<float>(p.x() * s.x), static_cast<float>(p.y() * s.y));
+    };
+    const ControlKind kind = control->kind();
+    const bool clicks_on_release = kind == ControlKind::label || kind == ControlKind::text_box;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* m = static_cast<QMouseEvent*>(event);
+        const auto [x, y] = twips_at(m);
+        const std::int16_t button = mouse_button(m->button()), shift = shift_state(m->modifiers());
+        pressed_ = control;
+        deliver([=] { control->user_mouse_down(button, shift, x, y); });
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* m = static_cast<QMouseEvent*>(event);
+        const bool pressed = pressed_ == control;
+        pressed_ = nullptr;
+        const QPoint at = widget == own ? m->position().toPoint() : widget->mapTo(own, m->position().toPoint());
+        if (clicks_on_release && pressed && own->rect().contains(at)) deliver([=] { control->user_click(); });
+        break;
+    }
+    case QEvent::MouseButtonDblClick:
+        pressed_ = nullptr;
+        if (kind != ControlKind::command_button && kind != ControlKind::command_button_3d)
+            deliver([=] { control->user_dbl_click(); });
+        break;
+    case QEvent::MouseMove: {
+        auto* m = static_cast<QMouseEvent*>(event);
+        const auto [x, y] = twips_at(m);
+        const std::int16_t buttons = mouse_buttons(m->buttons()), shift = shift_state(m->modifiers());
+        deliver([=] { control->user_mouse_move(buttons, shift, x, y); });
+        break;
+    }
+    case QEvent::FocusIn:
+        // Text boxes report their focus themselves, after restoring their selection.
+        if (kind != ControlKind::text_box && focus_counts(static_cast<QFocusEvent*>(event)->reason()))
+            deliver([=] { control->user_focus(); });
+        break;
+    default: break;
+    }
+    return false;
+}
+
+bool FormWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) desktop_->window_activated(*form_);
+    return QWidget::event(event);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    // The form decides: its unload hides the window, a cancel keeps it.
+    event->ignore();
+    Form* form = form_;
+    deliver([form] { form->user_close(); });
+}
+
+void FormWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (!alive()) return;
+    if (event->type() != QEvent::WindowStateChange || syncing() || !isVisible()) return;
+    const WindowState state = isMinimized() ? WindowState::minimized : isMaximized() ? WindowState::maximized : WindowState::normal;
+    Form* form = form_;
+    if (state != form->window_state()) deliver([form, state] { form->set_window_state(state); });
+}
+
+void FormWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!alive() || syncing() || !event->spontaneous() || !isVisible()) return;
+    const TwipsPerPixel s = scale();
+    form_->Left = static_cast<float>(x() * s.x);
+    form_->Top = static_cast<float>(y() * s.y);
+    left_ = form_->Left;
+    top_ = form_->Top;
+}
+
+}  // namespace lumetra

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPainter>
+#include <QPen>
+
+#include "platform/control.h"
+
+namespace lumetra {
+
+class PictureCache;
+
+struct TwipsPerPixel {
+    double x = 15, y = 15;
+};
+
+// A pen of the given width in pixels; a dashed or dotted style is drawn solid when
+// the pen is wider than one pixel, as the desktop's own pens are.
+QPen line_pen(Color color, double width_px, LineStyle style);
+
+// Lines, shapes and images are drawn in the pixel coordinates of their container.
+void paint_line(QPainter& painter, const Line& line, TwipsPerPixel scale);
+void paint_shape(QPainter& painter, const Shape& shape, TwipsPerPixel scale);
+void paint_image(QPainter& painter, const Image& image, PictureCache& pictures, TwipsPerPixel scale);
+
+}  // namespace lumetra
