@@ -89,7 +89,10 @@ float Control::form_top() const
     return y;
 }
 
-Label::Label(Form& form, std::string name, int index) : Control(form, ControlKind::label, std::move(name), index) {}
+Label::Label(Form& form, std::string name, int index) : Control(form, ControlKind::label, std::move(name), index)
+{
+    BackColor = colors::button_face;
+}
 
 std::string Label::strip_access_key(const std::string& caption)
 {
