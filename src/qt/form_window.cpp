@@ -380,6 +380,9 @@ void FormWindow::create_view(Control& c)
         w->setAccessibleDescription(to_qstring(c.object_name()));
         w->setAccessibleName(to_qstring(c.object_name()));
         w->setMouseTracking(true);
+        // A control's mouse events are its own: a label's move must not reach the
+        // panel under it as well (the panel's move hides the tooltip).
+        w->setAttribute(Qt::WA_NoMousePropagation);
         w->installEventFilter(this);
         w->setVisible(false);
         targets_[w] = &c;

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/frm_help.h"
 #include "app/init.h"
 #include "app/program.h"
 #include "calculator/screens.h"
@@ -137,6 +138,19 @@ TEST_F(RealProgram, ScreenReadersFindTheCalculatorsControls)
         EXPECT_EQ(iface->text(QAccessible::Name), QLatin1String(e.name)) << e.description;
         EXPECT_EQ(iface->text(QAccessible::Description), QLatin1String(e.description));
     }
+}
+
+// Moving over a label reaches the label alone, not the panel under it that hides tips.
+TEST_F(RealProgram, TooltipShowsOverTheUnitLabel)
+{
+    QTest::mouseClick(find<QPushButton>(program->init(), "start"), Qt::LeftButton);
+    auto* unitz = find<QLabel>(program->screens(), "unitz");
+    QTest::mouseMove(unitz, QPoint(10, 5));
+    QTest::mouseMove(unitz, QPoint(12, 6));
+    EXPECT_TRUE(program->help_form().Visible());
+    QWidget* tip = desktop->window(program->help_form());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isVisible());
 }
 
 }  // namespace
