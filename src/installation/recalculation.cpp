@@ -95,9 +95,9 @@ void Throw::panel_throw_range(std::int16_t fit)
     input.far_throw = s.far_throw;
     input.projector_throw = projector_throw;
     input.projector_x = projector_x;
+    // With no model checked the pass still sizes the near Image2 slots, halves on a
+    // fit pass and relabels the rulers; the throws come back as they were.
     const PanelThrowResult result = lumetra::panel_throw_range(input);
-    if (!result.group) return;
-
     s.near_throw = result.near_throw;
     s.far_throw = result.far_throw;
     projector_throw = result.projector_throw;

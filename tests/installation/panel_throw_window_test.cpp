@@ -36,5 +36,30 @@ TEST_F(PanelThrowInWindow, AFixedLensWritesItsThrowAloneAndKeepsTheZoomRange)
     EXPECT_LT(window().projector_throw, near);
 }
 
+// With no model checked the pass still sizes the near Image2 slots for its scale,
+// and a fit pass still halves that scale.
+TEST_F(PanelThrowInWindow, WithNoModelCheckedThePassSizesImage2AndHalvesOnFit)
+{
+    Throw& w = window();
+    w.menu_item({"mxrfx744", -1}).Checked = false;
+    ASSERT_FALSE(w.checked_item().has_value());
+    ControlArray<Image>& image2 = w.ProjectorPictures("Image2");
+    image2.for_each([](int, Image& slot) { slot.Width = slot.Height = 1; });
+    int layouts = 0;
+    w.step_hook = [&layouts](Step step) -> std::optional<bool> {
+        if (step == Step::place_vertically) return ++layouts > 1;  // the first layout does not fit
+        return std::nullopt;
+    };
+    w.recalc.press();
+    EXPECT_EQ(layouts, 2);
+    EXPECT_EQ(w.drawing_scale, 10);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(image2(i).Width, 165) << i;
+        EXPECT_EQ(image2(i).Height, 70) << i;
+    }
+    EXPECT_EQ(image2(2).Width, 1);
+    EXPECT_EQ(image2(3).Height, 1);
+}
+
 }  // namespace
 }  // namespace lumetra::testing
