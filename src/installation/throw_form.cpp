@@ -165,6 +165,7 @@ Throw::Throw(Program& program)
     });
     lblMeasurement.on_dbl_click = [this] { lblMeasurement_DblClick(); };
     txtAspect.on_dbl_click = [this] { aspect_box_double_click(program_); };
+    txtAspect.on_mouse_move = [this](std::int16_t, std::int16_t, float, float) { show_box_tip(txtAspect, true); };
     lblMeasurement.on_mouse_move = [this](std::int16_t, std::int16_t, float, float) { show_box_tip(lblMeasurement, true); };
     lblTA.on_click = [this] { lblTA_Click(); };
     cmbInputSignal.on_click = [this] { cmbInputSignal_Click(); };
@@ -248,7 +249,7 @@ void Throw::lay_out_frames()
         {0, &Text1(16), "", 750, 240, 525, 270, 0, "Enter new vertical screen size"},
         {0, &Text1(13), "", 750, 600, 525, 270, 0, "Enter new horizontal screen size"},
         {0, &Text1(14), "", 2205, 240, 525, 270, 0, "Enter new diagonal screen size."},
-        {0, &txtAspect, "", 2205, 600, 525, 270, 0, ""},
+        {0, &txtAspect, "", 2205, 600, 525, 270, 0, "Double click to cycle through aspect ratios."},
         {2, &Text1(10), "Enter title here", 120, 240, 3375, 285, 0, ""},
         {2, &Text1(8), "Author", 450, 570, 1695, 285, 0, ""},
         {2, &Text1(9), "Today", 2220, 570, 1275, 285, 0, ""},

@@ -228,6 +228,9 @@ TEST_F(ThrowWindow, TooltipsShowTheTagsOfTheBoxes)
     EXPECT_EQ(tip.Label1.Caption(), "Enter new revision number.");
     w.on_mouse_move(0, 0, 0, 0);
     EXPECT_FALSE(tip.Visible());
+    w.txtAspect.user_mouse_move();
+    EXPECT_EQ(tip.Label1.Caption(), "Double click to cycle through aspect ratios.");
+    w.on_mouse_move(0, 0, 0, 0);
     w.lblMeasurement.user_mouse_move();
     EXPECT_EQ(tip.Label1.Caption(), "Double click to cycle through measurement units.");
 
@@ -236,6 +239,7 @@ TEST_F(ThrowWindow, TooltipsShowTheTagsOfTheBoxes)
     EXPECT_FALSE(w.mnuToolTips.Checked);
     EXPECT_FALSE(w.tmrToolTips.Enabled);
     w.hdimbox.user_mouse_move();
+    w.txtAspect.user_mouse_move();
     EXPECT_FALSE(tip.Visible());
 
     screens().show();
