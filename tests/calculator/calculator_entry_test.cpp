@@ -255,6 +255,21 @@ TEST_F(DetermineAspect, HeightAndDiagonalWithNarrowAdvice)
     EXPECT_NE(desktop.messages()[0].text.find("less than 4:3"), std::string::npos);
 }
 
+TEST_F(DetermineAspect, WidthAndDiagonalGiveTheHeight)
+{
+    Screens& calc = screens();
+    enter(calc.diag, "100");
+    enter(calc.Wid, "80");
+    EXPECT_FALSE(calc.hite.Enabled);
+    EXPECT_EQ(calc.Calc.Caption, "&Calculate");
+    click(calc.Calc);
+    EXPECT_FLOAT_EQ(state().screen_height, 60);
+    EXPECT_EQ(state().aspect_ratio, 4.0f / 3);
+    EXPECT_EQ(calc.Aspct.Caption(), "1.33:1");
+    EXPECT_EQ(calc.hite.Text(), "60");
+    EXPECT_TRUE(desktop.boxes.empty());
+}
+
 TEST_F(DetermineAspect, SideNotSmallerThanDiagonalStartsAfresh)
 {
     Screens& calc = screens();
