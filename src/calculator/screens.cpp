@@ -545,19 +545,20 @@ void Screens::commit_box(TextBox& box)
         refuse_entry();
         return;
     }
-    const double inches = *unit_to_inches(*number, unit_of(box));
-    std::int16_t index = 3;
-    if (&box == &diag) {
-        index = 5;
-        if (auto d = to_int16(inches)) s.screen_diagonal = *d;
-        else index = -1;
-    } else if (!fits_float(inches)) {
-        index = -1;
-    } else if (&box == &hite) {
-        s.screen_height = static_cast<float>(inches);
-    } else {
-        s.screen_width = static_cast<float>(inches);
-        index = 4;
+    // A box in none of the three units stores nothing and recomputes from the size held.
+    const std::optional<double> inches = unit_to_inches(*number, unit_of(box));
+    std::int16_t index = &box == &hite ? 3 : &box == &Wid ? 4 : 5;
+    if (inches) {
+        if (&box == &diag) {
+            if (auto d = to_int16(*inches)) s.screen_diagonal = *d;
+            else index = -1;
+        } else if (!fits_float(*inches)) {
+            index = -1;
+        } else if (&box == &hite) {
+            s.screen_height = static_cast<float>(*inches);
+        } else {
+            s.screen_width = static_cast<float>(*inches);
+        }
     }
     enable_boxes(true, true, true);
     if (index < 0) {
@@ -640,7 +641,8 @@ void Screens::determine_aspect()
     const int flagged = (width_entered != 0) + (height_entered != 0) + (diagonal_entered != 0);
     if (flagged < 2) return;
     auto box_text_to_inches = [this](const TextBox& box) {
-        return *unit_to_inches(leading_number(box.Text()), unit_of(box));
+        const double number = leading_number(box.Text());
+        return unit_to_inches(number, unit_of(box)).value_or(number);
     };
     double width = 0, height = 0;
     if (width_entered != 0 && height_entered != 0) {

@@ -81,6 +81,28 @@ TEST_F(Entry, TextThatIsNoNumberIsRefusedAndNothingChanges)
     EXPECT_TRUE(calc.Wid.Enabled && calc.diag.Enabled);
 }
 
+// A unit code outside the three (as a stored page may carry) stores nothing on Enter,
+// and the Determine Aspect Ratio mode reads the box's number unconverted.
+TEST_F(Entry, ABoxInAnUnknownUnitKeepsItsSize)
+{
+    Screens& calc = screens();
+    state().width_unit = 7;
+    calc.Wid.select_all();
+    type_and_enter(calc.Wid, "160");
+    EXPECT_FLOAT_EQ(state().screen_width, 80);
+    EXPECT_FLOAT_EQ(state().screen_height, 45);
+    EXPECT_EQ(calc.Calc.Caption, "&Layout");
+    EXPECT_TRUE(calc.hite.Enabled && calc.diag.Enabled);
+
+    click(calc.FigureAspect);
+    calc.Wid.select_all();
+    type(calc.Wid, "100");
+    calc.hite.select_all();
+    type(calc.hite, "50");
+    click(calc.Calc);
+    EXPECT_EQ(state().aspect_ratio, 2.0f);
+}
+
 TEST_F(Entry, ADiagonalBeyondSixteenBitsResetsTheScreen)
 {
     Screens& calc = screens();
@@ -231,6 +253,21 @@ TEST_F(DetermineAspect, HeightAndDiagonalWithNarrowAdvice)
     EXPECT_EQ(state().aspect_ratio, 0.75f);
     ASSERT_EQ(desktop.messages().size(), 1u);
     EXPECT_NE(desktop.messages()[0].text.find("less than 4:3"), std::string::npos);
+}
+
+TEST_F(DetermineAspect, WidthAndDiagonalGiveTheHeight)
+{
+    Screens& calc = screens();
+    enter(calc.diag, "100");
+    enter(calc.Wid, "80");
+    EXPECT_FALSE(calc.hite.Enabled);
+    EXPECT_EQ(calc.Calc.Caption, "&Calculate");
+    click(calc.Calc);
+    EXPECT_FLOAT_EQ(state().screen_height, 60);
+    EXPECT_EQ(state().aspect_ratio, 4.0f / 3);
+    EXPECT_EQ(calc.Aspct.Caption(), "1.33:1");
+    EXPECT_EQ(calc.hite.Text(), "60");
+    EXPECT_TRUE(desktop.boxes.empty());
 }
 
 TEST_F(DetermineAspect, SideNotSmallerThanDiagonalStartsAfresh)
