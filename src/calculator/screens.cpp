@@ -1,6 +1,7 @@
 #include "calculator/screens.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/common.h"
@@ -491,7 +492,7 @@ void Screens::size_box_KeyPress(TextBox& box, std::int16_t& key_ascii)
         key_ascii = 0;
         if (determine_mode != 0) {
             Calc_Click();
-            Calc.user_focus();
+            Calc.set_focus();
         } else {
             commit_box(box);
         }
@@ -533,7 +534,7 @@ void Screens::leave_editing_state()
 {
     enable_boxes(true, true, true);
     Calc.Caption = "&Layout";
-    Calc.user_focus();
+    Calc.set_focus();
 }
 
 void Screens::commit_box(TextBox& box)
@@ -569,7 +570,7 @@ void Screens::commit_box(TextBox& box)
         recompute_screen(index);
     }
     Calc.Caption = "&Layout";
-    Calc.user_focus();
+    Calc.set_focus();
 }
 
 void Screens::size_box_MouseDown(TextBox& box, std::int16_t shift)
@@ -644,30 +645,31 @@ void Screens::determine_aspect()
         const double number = leading_number(box.Text());
         return unit_to_inches(number, unit_of(box)).value_or(number);
     };
+    // The side missing from a side and the diagonal; a side not shorter than the
+    // diagonal is refused and the mode starts afresh.
+    auto other_side = [&](double side, const char* refusal) -> std::optional<double> {
+        const double d = box_text_to_inches(diag);
+        if (!(d > side)) {
+            desktop().message_box(refusal, MsgButtons::ok, MsgIcon::critical, "Input Value Error");
+            FigureAspect_Click();
+            return std::nullopt;
+        }
+        return std::sqrt(d * d - side * side);
+    };
     double width = 0, height = 0;
     if (width_entered != 0 && height_entered != 0) {
         width = box_text_to_inches(Wid);
         height = box_text_to_inches(hite);
     } else if (height_entered != 0 && diagonal_entered != 0) {
-        const double d = box_text_to_inches(diag);
         height = box_text_to_inches(hite);
-        if (!(d > height)) {
-            desktop().message_box("Height must be smaller than diagonal.", MsgButtons::ok, MsgIcon::critical,
-                                  "Input Value Error");
-            FigureAspect_Click();
-            return;
-        }
-        width = std::sqrt(d * d - height * height);
+        const auto missing = other_side(height, "Height must be smaller than diagonal.");
+        if (!missing) return;
+        width = *missing;
     } else {
-        const double d = box_text_to_inches(diag);
         width = box_text_to_inches(Wid);
-        if (!(d > width)) {
-            desktop().message_box("Width must be smaller than diagonal.", MsgButtons::ok, MsgIcon::critical,
-                                  "Input Value Error");
-            FigureAspect_Click();
-            return;
-        }
-        height = std::sqrt(d * d - width * width);
+        const auto missing = other_side(width, "Width must be smaller than diagonal.");
+        if (!missing) return;
+        height = *missing;
     }
     const float w = static_cast<float>(width), h = static_cast<float>(height);
     const double aspect = static_cast<double>(w) / h;

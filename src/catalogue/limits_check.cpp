@@ -2,7 +2,7 @@
 
 #include "app/program.h"
 #include "calculator/screens.h"
-#include "catalogue/aspect_click.h"
+#include "catalogue/ratio_double_click.h"
 #include "catalogue/projector_catalogue.h"
 #include "installation/throw_form.h"
 

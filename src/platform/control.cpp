@@ -75,6 +75,13 @@ void Control::user_focus()
     if (user_can_act() && on_got_focus) on_got_focus();
 }
 
+void Control::set_focus()
+{
+    if (!user_can_act()) return;
+    form_->desktop().set_focus(*this);
+    if (on_got_focus) on_got_focus();
+}
+
 float Control::form_left() const
 {
     float x = Left;

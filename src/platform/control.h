@@ -88,6 +88,8 @@ public:
     void user_mouse_down(std::int16_t button, std::int16_t shift, float x = 0, float y = 0);
     void user_mouse_move(std::int16_t button = 0, std::int16_t shift = 0, float x = 0, float y = 0);
     void user_focus();
+    // The program moves the focus here; GotFocus runs as when the user does it.
+    void set_focus();
 
     // Position of the control's top-left on the form's client area, twips.
     float form_left() const;

@@ -108,6 +108,8 @@ public:
     virtual void show_without_activating(Form& form) = 0;
     virtual void set_topmost(Form& form, bool topmost) = 0;
     virtual void bring_to_front(Form& form) = 0;
+    // Gives the keyboard focus to a control of a shown form.
+    virtual void set_focus(Control& control) = 0;
 
     virtual std::optional<FileDialogResult> file_dialog(const FileDialogRequest& request) = 0;
     virtual std::optional<PrintDialogResult> print_dialog(const PrintDialogRequest& request) = 0;

@@ -76,6 +76,7 @@ public:
     std::vector<PrintDialogRequest> print_requests;
     std::vector<std::string> modal_forms;  // names, in order
     std::vector<std::string> topmost_log;
+    const Control* focused = nullptr;
     int do_events_calls = 0;
     int hand_overs = 0;
     bool ended = false;
@@ -100,6 +101,7 @@ public:
     void show_without_activating(Form& form) override;
     void set_topmost(Form& form, bool topmost) override;
     void bring_to_front(Form& form) override;
+    void set_focus(Control& control) override { focused = &control; }
     std::optional<FileDialogResult> file_dialog(const FileDialogRequest& request) override;
     std::optional<PrintDialogResult> print_dialog(const PrintDialogRequest& request) override;
     Printer& printer() override { return recording_printer; }

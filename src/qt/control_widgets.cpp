@@ -66,10 +66,6 @@ void insert_unfiltered(TextBox& box, const std::string& inserted)
     }
 }
 
-bool focus_counts(Qt::FocusReason reason)
-{
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
 
 QString clipboard_text(QClipboard::Mode mode = QClipboard::Clipboard)
 {

@@ -72,11 +72,6 @@ void set_colors(QWidget& widget, std::initializer_list<std::pair<QPalette::Color
     widget.setPalette(palette);
 }
 
-bool focus_counts(Qt::FocusReason reason)
-{
-    // Coming back to the window or closing a menu is no move of the focus.
-    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-}
 
 }  // namespace
 

@@ -450,6 +450,13 @@ void QtDesktop::bring_to_front(Form& form)
     if (FormWindow* w = window(form)) w->raise();
 }
 
+void QtDesktop::set_focus(Control& control)
+{
+    // The program runs GotFocus itself; a focus moved by the program is not reported back.
+    sync_all();
+    if (QWidget* w = widget(control)) w->setFocus(Qt::OtherFocusReason);
+}
+
 // ---------------------------------------------------------------------------
 // Screen, mouse, text
 

@@ -74,6 +74,7 @@ public:
     void show_without_activating(Form& form) override;
     void set_topmost(Form& form, bool topmost) override;
     void bring_to_front(Form& form) override;
+    void set_focus(Control& control) override;
 
     std::optional<FileDialogResult> file_dialog(const FileDialogRequest& request) override;
     std::optional<PrintDialogResult> print_dialog(const PrintDialogRequest& request) override;

@@ -17,6 +17,7 @@ TEST_F(Entry, TypingStartsEditingAndEnterCommits)
     EXPECT_FALSE(calc.diag.Enabled);
     press_enter(calc.hite);
     EXPECT_EQ(calc.Calc.Caption, "&Layout");
+    EXPECT_EQ(desktop.focused, &calc.Calc);
     EXPECT_TRUE(calc.Wid.Enabled && calc.diag.Enabled);
     EXPECT_FLOAT_EQ(state().screen_width, 128);
     EXPECT_EQ(state().screen_diagonal, 147);

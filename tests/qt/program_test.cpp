@@ -87,6 +87,7 @@ TEST_F(RealProgram, FromTheStartWindowThroughTheCalculatorToTheInstallationWindo
     QTest::keyClicks(hite, "72");
     EXPECT_EQ(find<QPushButton>(calc, "Calc")->text(), QStringLiteral("&ReCalculate"));
     QTest::keyClick(hite, Qt::Key_Return);
+    EXPECT_EQ(calculator->focusWidget(), find<QPushButton>(calc, "Calc")) << "the committed box hands the focus to the button";
     EXPECT_EQ(find<QLineEdit>(calc, "Wid")->text(), QStringLiteral("128"));
     EXPECT_EQ(find<QLineEdit>(calc, "diag")->text(), QStringLiteral("147"));
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/aspect_click.h"
+#include "catalogue/ratio_double_click.h"
 #include "menu_items.h"
 
 namespace lumetra {

@@ -1,4 +1,4 @@
-#include "catalogue/aspect_click.h"
+#include "catalogue/ratio_double_click.h"
 
 namespace lumetra {
 
