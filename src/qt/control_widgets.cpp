@@ -8,7 +8,10 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStyle>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextOption>
 #include <algorithm>
 
 #include "qt/form_window.h"
@@ -66,6 +69,13 @@ void insert_unfiltered(TextBox& box, const std::string& inserted)
     }
 }
 
+// Runs the box's GotFocus; true when that moved the box's selection.
+bool deliver_focus(FormWindow& window, TextBox* box)
+{
+    const std::pair<int, int> before(box->SelStart, box->SelLength);
+    window.deliver([box] { box->user_focus(); });
+    return before != std::pair<int, int>(box->SelStart, box->SelLength);
+}
 
 QString clipboard_text(QClipboard::Mode mode = QClipboard::Clipboard)
 {
@@ -296,7 +306,9 @@ void LineTextBox::show_selection()
     if (!window_->alive()) return;
     const std::string& t = box_->Text();
     const auto [start_byte, length_bytes] = selection_of(*box_);
-    const int start = shown_index(t, start_byte, false), end = shown_index(t, start_byte + length_bytes, false);
+    const int start = shown_index(t, start_byte, false);
+    // As on any desktop, a box without the focus hides its selection (the control keeps it).
+    const int end = hasFocus() ? shown_index(t, start_byte + length_bytes, false) : start;
     const int shown_start = hasSelectedText() ? selectionStart() : cursorPosition();
     const int shown_length = hasSelectedText() ? static_cast<int>(selectedText().size()) : 0;
     if (shown_start == start && shown_length == end - start) return;
@@ -322,15 +334,29 @@ void LineTextBox::inputMethodEvent(QInputMethodEvent* event)
     event->accept();
 }
 
+void LineTextBox::mousePressEvent(QMouseEvent* event)
+{
+    if (hold_.press()) event->accept();
+    else QLineEdit::mousePressEvent(event);
+}
+
+void LineTextBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (hold_.holding()) event->accept();
+    else QLineEdit::mouseMoveEvent(event);
+}
+
 void LineTextBox::mouseReleaseEvent(QMouseEvent* event)
 {
+    const bool held = hold_.release();
     // The middle button pastes the selection on some desktops: a paste like any other.
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         input_.paste(clipboard_text(QClipboard::Selection));
         event->accept();
         return;
     }
-    QLineEdit::mouseReleaseEvent(event);
+    if (held) event->accept();
+    else QLineEdit::mouseReleaseEvent(event);
 }
 
 void LineTextBox::focusInEvent(QFocusEvent* event)
@@ -340,17 +366,20 @@ void LineTextBox::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     keep_model_selection_ = false;
     show_selection();
-    if (focus_counts(event->reason())) {
-        TextBox* box = box_;
-        window_->deliver([box] { box->user_focus(); });
+    if (window_->focus_counts(event->reason())) {
+        // A click that brought the focus leaves the selection that GotFocus made.
+        const bool moved = deliver_focus(*window_, box_);
+        hold_.focus_came(moved && event->reason() == Qt::MouseFocusReason);
     }
 }
 
 void LineTextBox::focusOutEvent(QFocusEvent* event)
 {
+    hold_.release();
     keep_model_selection_ = true;
     QLineEdit::focusOutEvent(event);
     keep_model_selection_ = false;
+    show_selection();
 }
 
 void LineTextBox::contextMenuEvent(QContextMenuEvent* event)
@@ -367,8 +396,21 @@ MultiLineTextBox::MultiLineTextBox(FormWindow& window, TextBox& box, QWidget* pa
     setUndoRedoEnabled(false);
     setTabChangesFocus(true);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // A box of the program has no scroll bars, and a one-line box must show its
+    // line: the document gets the slim margin of a single-line box.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    document()->setDocumentMargin(1);
     connect(this, &QPlainTextEdit::selectionChanged, this, [this] { take_selection(); });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { take_selection(); });
+}
+
+void MultiLineTextBox::set_alignment(Qt::Alignment alignment)
+{
+    QTextOption option = document()->defaultTextOption();
+    if (option.alignment() == alignment) return;
+    option.setAlignment(alignment);
+    document()->setDefaultTextOption(option);
 }
 
 void MultiLineTextBox::show_text()
@@ -392,7 +434,8 @@ void MultiLineTextBox::show_selection()
     if (!window_->alive()) return;
     const std::string& t = box_->Text();
     const auto [start_byte, length_bytes] = selection_of(*box_);
-    const int start = shown_index(t, start_byte, true), end = shown_index(t, start_byte + length_bytes, true);
+    const int start = shown_index(t, start_byte, true);
+    const int end = hasFocus() ? shown_index(t, start_byte + length_bytes, true) : start;
     QTextCursor cursor = textCursor();
     if (cursor.selectionStart() == start && cursor.selectionEnd() == end) return;
     keep_model_selection_ = true;
@@ -420,17 +463,38 @@ void MultiLineTextBox::focusInEvent(QFocusEvent* event)
     QPlainTextEdit::focusInEvent(event);
     keep_model_selection_ = false;
     show_selection();
-    if (focus_counts(event->reason())) {
-        TextBox* box = box_;
-        window_->deliver([box] { box->user_focus(); });
+    if (window_->focus_counts(event->reason())) {
+        // A click that brought the focus leaves the selection that GotFocus made.
+        const bool moved = deliver_focus(*window_, box_);
+        hold_.focus_came(moved && event->reason() == Qt::MouseFocusReason);
     }
+}
+
+void MultiLineTextBox::mousePressEvent(QMouseEvent* event)
+{
+    if (hold_.press()) event->accept();
+    else QPlainTextEdit::mousePressEvent(event);
+}
+
+void MultiLineTextBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (hold_.holding()) event->accept();
+    else QPlainTextEdit::mouseMoveEvent(event);
+}
+
+void MultiLineTextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (hold_.release()) event->accept();
+    else QPlainTextEdit::mouseReleaseEvent(event);
 }
 
 void MultiLineTextBox::focusOutEvent(QFocusEvent* event)
 {
+    hold_.release();
     keep_model_selection_ = true;
     QPlainTextEdit::focusOutEvent(event);
     keep_model_selection_ = false;
+    show_selection();
 }
 
 bool MultiLineTextBox::canInsertFromMimeData(const QMimeData* source) const
@@ -449,6 +513,30 @@ void MultiLineTextBox::contextMenuEvent(QContextMenuEvent* event)
 }
 
 // ---------------------------------------------------------------------------
+
+CaptionFrame::CaptionFrame(QWidget* parent) : QGroupBox(parent) {}
+
+void CaptionFrame::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const QString text = title();
+    const int top = text.isEmpty() ? 0 : metrics.height() / 2;
+    const QPalette& colors = palette();
+    const QRect border(0, top, width() - 1, height() - top - 1);
+    painter.setPen(colors.color(QPalette::Dark));
+    painter.drawRect(border.adjusted(0, 0, -1, -1));
+    painter.setPen(colors.color(QPalette::Light));
+    painter.drawRect(border.adjusted(1, 1, 0, 0));
+    if (text.isEmpty()) return;
+    const int mnemonic = style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, this) ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
+    const int flags = mnemonic | Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+    constexpr int indent = 6, padding = 2;
+    const QRect shown = metrics.boundingRect(QRect(0, 0, width(), metrics.height()), flags, text);
+    const QRect caption(indent, 0, std::min(shown.width() + 2 * padding, std::max(0, width() - 2 * indent)), metrics.height());
+    painter.fillRect(caption, colors.color(QPalette::Window));
+    style()->drawItemText(&painter, caption.adjusted(padding, 0, 0, 0), flags, colors, isEnabled(), text, QPalette::WindowText);
+}
 
 PanelFrame::PanelFrame(QWidget* parent) : QFrame(parent)
 {

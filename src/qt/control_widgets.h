@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QFrame>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 #include "platform/control.h"
 
@@ -42,6 +44,26 @@ QString shown_text(const std::string& text, bool multi_line);
 int shown_index(const std::string& text, int byte_offset, bool multi_line);
 int text_offset(const std::string& text, int shown_index, bool multi_line);
 
+// The mouse press that gives a box the focus, when the box's GotFocus set the
+// selection: that press and its drag leave the selection alone.
+class HeldSelection {
+public:
+    void focus_came(bool hold) { pending_ = hold; }
+    // True when this press is to be swallowed.
+    bool press() { return holding_ = std::exchange(pending_, false); }
+    bool holding() const { return holding_; }
+    // True when the press was swallowed.
+    bool release()
+    {
+        pending_ = false;
+        return std::exchange(holding_, false);
+    }
+
+private:
+    bool pending_ = false;
+    bool holding_ = false;
+};
+
 class LineTextBox : public QLineEdit {
 public:
     LineTextBox(FormWindow& window, TextBox& box, QWidget* parent);
@@ -51,6 +73,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -62,18 +86,23 @@ private:
     FormWindow* window_;
     TextBox* box_;
     TextInput input_;
+    HeldSelection hold_;
     bool keep_model_selection_ = false;
 };
 
 class MultiLineTextBox : public QPlainTextEdit {
 public:
     MultiLineTextBox(FormWindow& window, TextBox& box, QWidget* parent);
+    void set_alignment(Qt::Alignment alignment);
     void show_text();
     void show_selection();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
@@ -86,7 +115,19 @@ private:
     FormWindow* window_;
     TextBox* box_;
     TextInput input_;
+    HeldSelection hold_;
     bool keep_model_selection_ = false;
+};
+
+// A frame: an etched border that runs through the middle of its caption, the
+// caption a little in from the left, all in the frame's own back colour (the
+// styled group box would put the caption above the border, on a shaded field).
+class CaptionFrame : public QGroupBox {
+public:
+    explicit CaptionFrame(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A 3-D panel: a bevelled frame with its caption drawn in it.

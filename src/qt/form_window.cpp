@@ -14,11 +14,13 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "qt/control_widgets.h"
 #include "qt/menu_accessible.h"
@@ -71,7 +73,6 @@ void set_colors(QWidget& widget, std::initializer_list<std::pair<QPalette::Color
     }
     widget.setPalette(palette);
 }
-
 
 }  // namespace
 
@@ -297,8 +298,16 @@ void FormWindow::create_view(Control& c)
     }
     case ControlKind::text_box: {
         auto& box = static_cast<TextBox&>(c);
-        if (box.MultiLine) w = new MultiLineTextBox(*this, box, client_);
-        else w = new LineTextBox(*this, box, client_);
+        if (box.MultiLine) {
+            auto* multi = new MultiLineTextBox(*this, box, client_);
+            // Its mouse lands on the viewport inside it.
+            multi->viewport()->setMouseTracking(true);
+            multi->viewport()->installEventFilter(this);
+            targets_[multi->viewport()] = &c;
+            w = multi;
+        } else {
+            w = new LineTextBox(*this, box, client_);
+        }
         break;
     }
     case ControlKind::command_button:
@@ -311,7 +320,7 @@ void FormWindow::create_view(Control& c)
         break;
     }
     case ControlKind::frame: {
-        auto* group = new QGroupBox(client_);
+        auto* group = new CaptionFrame(client_);
         group->setAutoFillBackground(true);
         w = group;
         v.canvas = new Canvas(*this, static_cast<Container*>(&c), group);
@@ -521,8 +530,9 @@ void FormWindow::find_buddies()
                     found = static_cast<const Label*>(c);
                 }
             }
+            const bool beside = found != nullptr;
             for (const Control* c : controls) {
-                if (found || !captioned(c)) continue;
+                if (beside || !captioned(c)) continue;
                 const bool overlaps = c->Left < box.Left + box.Width && box.Left < c->Left + c->Width;
                 const double gap_above = box.Top - (c->Top + c->Height);
                 if (overlaps && c->Top < box.Top && gap_above >= -c->Height / 2 && std::abs(gap_above) < best) {
@@ -565,6 +575,13 @@ void FormWindow::sync()
     sync_tab_order();
 }
 
+int FormWindow::flags_key() const
+{
+    const Form& f = *form_;
+    return static_cast<int>(f.border_style) | (f.ControlBox << 4) | (f.MinButton << 5) | (f.MaxButton << 6) |
+           (f.Caption.empty() << 7) | (shown_modal << 8);
+}
+
 void FormWindow::apply_window_flags()
 {
     const Form& f = *form_;
@@ -577,8 +594,11 @@ void FormWindow::apply_window_flags()
     } else if (!title_bar) {
         flags = Qt::Tool | Qt::FramelessWindowHint;
     } else {
-        flags = (f.border_style == BorderStyle::fixed_tool_window ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint |
-                Qt::WindowTitleHint;
+        // A modal form is a dialog, so the window system keeps it above its owner.
+        const Qt::WindowType type = f.border_style == BorderStyle::fixed_tool_window ? Qt::Tool
+                                    : shown_modal                                   ? Qt::Dialog
+                                                                                    : Qt::Window;
+        flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         if (f.ControlBox) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
         if (can_min_max && f.MinButton) flags |= Qt::WindowMinimizeButtonHint;
         if (can_min_max && f.MaxButton) flags |= Qt::WindowMaximizeButtonHint;
@@ -587,8 +607,7 @@ void FormWindow::apply_window_flags()
     if (windowFlags() & Qt::WindowDoesNotAcceptFocus) flags |= Qt::WindowDoesNotAcceptFocus;
     form_canvas_->draw_border = title_bar ? false : f.border_style != BorderStyle::none;
     layout_->setSizeConstraint(resizable ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
-    flags_key_ = static_cast<int>(f.border_style) | (f.ControlBox << 4) | (f.MinButton << 5) | (f.MaxButton << 6) |
-                 (f.Caption.empty() << 7);
+    flags_key_ = flags_key();
     if (flags == windowFlags()) return;
     const bool shown = isVisible();
     const QPoint at = pos();
@@ -629,13 +648,12 @@ void FormWindow::sync_window()
     Form& f = *form_;
     const TwipsPerPixel s = scale();
     if (!window_applied_ || f.Caption != caption_) {
-        setWindowTitle(to_qstring(f.Caption));
+        // An empty title would show the application's name instead.
+        setWindowTitle(f.Caption.empty() ? QStringLiteral(" ") : to_qstring(f.Caption));
         setAccessibleName(f.Caption.empty() ? to_qstring(f.name()) : to_qstring(f.Caption));
         caption_ = f.Caption;
     }
-    const int key = static_cast<int>(f.border_style) | (f.ControlBox << 4) | (f.MinButton << 5) | (f.MaxButton << 6) |
-                    (f.Caption.empty() << 7);
-    if (key != flags_key_) apply_window_flags();
+    if (flags_key() != flags_key_) apply_window_flags();
     if (f.Topmost != form_topmost_seen_) {
         form_topmost_seen_ = f.Topmost;
         set_topmost(f.Topmost);
@@ -768,6 +786,7 @@ void FormWindow::sync_content(View& v)
             line->show_selection();
         } else if (auto* multi = dynamic_cast<MultiLineTextBox*>(v.widget)) {
             if (text_changed) multi->show_text();
+            multi->set_alignment(qt_alignment(box.alignment));
             if (multi->isReadOnly() != box.Locked) multi->setReadOnly(box.Locked);
             const QFrame::Shape shape = box.BorderStyle ? QFrame::StyledPanel : QFrame::NoFrame;
             if (multi->frameShape() != shape) multi->setFrameShape(shape);
@@ -942,6 +961,15 @@ Control* FormWindow::focused_control() const
     return nullptr;
 }
 
+bool FormWindow::menu_shortcut(const QKeyEvent& key) const
+{
+    const QKeySequence pressed(key.keyCombination());
+    return std::any_of(menus_.begin(), menus_.end(), [&](const MenuView& m) {
+        return !m.menu && m.item->user_can_act() && !m.action->shortcut().isEmpty() &&
+               m.action->shortcut().matches(pressed) == QKeySequence::ExactMatch;
+    });
+}
+
 CommandButton* FormWindow::button_with(bool default_button) const
 {
     for (const View& v : views_) {
@@ -1031,6 +1059,14 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
         deliver([=] { control->user_mouse_move(buttons, shift, x, y); });
         break;
     }
+    case QEvent::ShortcutOverride:
+        // The window's menu shortcuts come before a box's own editing keys, as on
+        // the program's home desktop: Ctrl+C picks a menu item that has it.
+        if (kind == ControlKind::text_box && menu_shortcut(*static_cast<QKeyEvent*>(event))) {
+            event->ignore();
+            return true;
+        }
+        break;
     case QEvent::FocusIn:
         // Text boxes report their focus themselves, after restoring their selection.
         if (kind != ControlKind::text_box && focus_counts(static_cast<QFocusEvent*>(event)->reason()))
@@ -1039,6 +1075,22 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     default: break;
     }
     return false;
+}
+
+bool FormWindow::focus_counts(Qt::FocusReason reason)
+{
+    // Coming back to the window, closing a menu or the program's own move (which runs
+    // GotFocus itself) is no move of the focus; the first focus after the program
+    // showed the window is.
+    const bool first = std::exchange(first_focus_pending_, false);
+    if (reason == Qt::PopupFocusReason || reason == Qt::OtherFocusReason) return false;
+    return reason != Qt::ActiveWindowFocusReason || first;
+}
+
+void FormWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) first_focus_pending_ = true;
 }
 
 bool FormWindow::event(QEvent* event)

@@ -12,6 +12,7 @@
 #include "qt/painting.h"
 
 class QAction;
+class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QTimer;
@@ -77,6 +78,8 @@ public:
 
     // Shown through show_without_activating: the form may not count itself visible.
     bool shown_unactivated = false;
+    // Running modally: a dialog of the window it was opened from.
+    bool shown_modal = false;
 
     // Services for the widgets.
     void deliver(const std::function<void()>& action);
@@ -85,12 +88,15 @@ public:
     bool alive() const;
     TwipsPerPixel scale() const;
     PictureCache& pictures() const;
+    // Whether a widget's focus counts as the control's GotFocus.
+    bool focus_counts(Qt::FocusReason reason);
     void enter_pressed(TextBox& box);
     void escape_pressed(TextBox* box);
 
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -129,12 +135,15 @@ private:
     void sync_menus();
     void sync_canvases();
     void sync_tab_order();
+    int flags_key() const;
     void apply_window_flags();
     void set_flag_in_place(Qt::WindowType flag, bool on);
     QWidget* container_widget(const Container* container) const;
     View* view_of(const Control* control);
     Control* focused_control() const;
     CommandButton* button_with(bool default_button) const;
+    // A menu item of this window that the key would pick.
+    bool menu_shortcut(const QKeyEvent& key) const;
 
     QtDesktop* desktop_;
     Form* form_;
@@ -159,6 +168,7 @@ private:
     float left_ = 0, top_ = 0;
     bool topmost_ = false;
     bool form_topmost_seen_ = false;
+    bool first_focus_pending_ = false;
     std::vector<int> tab_order_;
 };
 

@@ -25,9 +25,6 @@ Qt::Alignment qt_alignment(Alignment alignment);
 std::int16_t mouse_button(Qt::MouseButton button);
 std::int16_t mouse_buttons(Qt::MouseButtons buttons);
 std::int16_t shift_state(Qt::KeyboardModifiers modifiers);
-// Whether a focus change is the user's move: coming back to the window, closing a
-// menu or the program's own move is not.
-bool focus_counts(Qt::FocusReason reason);
 
 // Texts are UTF-8 in the control layer, where SelStart counts bytes.
 int qt_index(const std::string& utf8, int byte_offset);

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -81,6 +82,12 @@ QtDesktop::~QtDesktop()
 
 void QtDesktop::adopt(const std::vector<Form*>& forms)
 {
+    // The start window's icon is the program's: message boxes and windows without
+    // an icon of their own show it too.
+    if (!forms.empty() && !forms.front()->Icon.empty()) {
+        const QIcon icon = pictures_.icon(forms.front()->Icon);
+        if (!icon.isNull()) QApplication::setWindowIcon(icon);
+    }
     for (Form* form : forms) window_for(*form);
     sync_all();
 }
@@ -189,6 +196,13 @@ QWidget* QtDesktop::dialog_parent() const
     for (const auto& [form, window] : windows_)
         if (window.get() == active && window->isVisible()) return active;
     return nullptr;
+}
+
+void QtDesktop::own_by(QWidget& window, QWidget* owner)
+{
+    if (owner == &window) return;
+    window.winId();
+    if (QWindow* handle = window.windowHandle()) handle->setTransientParent(owner ? owner->windowHandle() : nullptr);
 }
 
 void QtDesktop::end_nested_loops()
@@ -408,6 +422,7 @@ void QtDesktop::run_modal(Form& form)
 {
     FormWindow& w = window_for(form);
     w.shown_unactivated = false;
+    w.shown_modal = true;
     w.find_buddies();
     sync_all();
     rethrow_program_end();
@@ -415,6 +430,9 @@ void QtDesktop::run_modal(Form& form)
     if (w.isVisible()) w.hide();
     w.setWindowModality(Qt::ApplicationModal);
     w.set_takes_focus(true);
+    // Owned by the window it was opened from, a modal form stays above it and is
+    // no task of its own.
+    own_by(w, dialog_parent());
     active_form_ = &form;
     w.show();
     w.raise();
@@ -425,6 +443,8 @@ void QtDesktop::run_modal(Form& form)
     modal_loops_.erase(std::find(modal_loops_.begin(), modal_loops_.end(), std::pair<const Form*, QEventLoop*>(&form, &loop)));
     if (w.isVisible()) w.hide();
     w.setWindowModality(Qt::NonModal);
+    own_by(w, nullptr);
+    w.shown_modal = false;
     rethrow_program_end();
 }
 
@@ -435,6 +455,9 @@ void QtDesktop::show_without_activating(Form& form)
     sync_all();
     if (!form.loaded() || ended_) return;
     w.set_takes_focus(false);
+    // A tip belongs to the window it was shown over: it stays above that window,
+    // an "always on top" one included, and goes behind another with it.
+    own_by(w, dialog_parent());
     w.setAttribute(Qt::WA_ShowWithoutActivating, true);
     w.show();
     w.setAttribute(Qt::WA_ShowWithoutActivating, false);

@@ -107,6 +107,8 @@ private:
     // After a nested loop: a program end inside it goes on unwinding the caller.
     void rethrow_program_end() const;
     QWidget* dialog_parent() const;
+    // The window that a modal form or a tip stays above (none: free again).
+    static void own_by(QWidget& window, QWidget* owner);
 
     Options options_;
     PictureCache pictures_;

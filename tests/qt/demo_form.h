@@ -75,6 +75,14 @@ public:
         notes.set_container(&notes_frame);
         place(notes, 120, 300, 2700, 450);
 
+        // A one-line box made multi-line, as the throw-distance box is.
+        hdimbox.MultiLine = true;
+        hdimbox.alignment = Alignment::center;
+        hdimbox.set_text("HTD");
+        hdimbox.font = Font{"Arial", 9, true};
+        place(hdimbox, 3300, 1600, 855, 360);
+        hdimbox.on_mouse_move = [this](std::int16_t, std::int16_t, float, float) { ++box_moves; };
+
         place(series, 4300, 120, 1400, 315);
         series.add_item("MXR-144");
         series.add_item("MXR-FX744");
@@ -117,6 +125,7 @@ public:
     Image logo{*this, "Image1"};
     Frame notes_frame{*this, "fraThrow", 3};
     TextBox notes{*this, "Text1", 19};
+    TextBox hdimbox{*this, "hdimbox"};
     ComboBox series{*this, "series"};
     ScrollBar pages{*this, "HScroll1"};
     SpinButton ScreenSpinner{*this, "ScreenSpinner", 0};
@@ -134,7 +143,7 @@ public:
     };
     std::vector<int> picks, page_changes;
     int spins_up = 0, spins_down = 0;
-    int calc_clicks = 0, enters = 0, ticks = 0, exits = 0, unit_clicks = 0, resizes = 0;
+    int calc_clicks = 0, enters = 0, ticks = 0, exits = 0, unit_clicks = 0, resizes = 0, box_moves = 0;
     std::vector<Press> mouse_downs;
 };
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,9 @@
 #include <QScrollBar>
 #include <QToolButton>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QWindow>
 #include <QTest>
 #include <QTimer>
 
@@ -188,6 +192,80 @@ TEST_F(FrontEnd, TypedKeysGoThroughTheKeyPressFilter)
     EXPECT_EQ(form.hite.Text(), "857.");
 }
 
+TEST_F(FrontEnd, AClickKeepsWhatGotFocusSelectedAndABoxWithoutTheFocusHidesItsSelection)
+{
+    desktop.deliver([this] { form.Wid.set_text("80"); });
+    form.Wid.on_got_focus = [this] { form.Wid.select_all(); };
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* wid = find<QLineEdit>("Wid");
+    const QPoint left_end(3, wid->height() / 2);
+    QTest::mouseClick(wid, Qt::LeftButton, {}, left_end);
+    ASSERT_TRUE(wid->hasFocus());
+    EXPECT_EQ(wid->selectedText(), QStringLiteral("80")) << "the click that brought the focus places no caret";
+    QTest::keyClicks(wid, "9");
+    EXPECT_EQ(form.Wid.Text(), "9");
+    QTest::mouseClick(wid, Qt::LeftButton, {}, left_end);
+    EXPECT_EQ(form.Wid.SelStart, 0) << "with the focus there, a click places the caret";
+    EXPECT_EQ(form.Wid.SelLength, 0);
+
+    desktop.deliver([this] { form.Wid.select_all(); });
+    EXPECT_TRUE(wid->hasSelectedText());
+    QTest::mouseClick(find<QLineEdit>("hite"), Qt::LeftButton);
+    EXPECT_FALSE(wid->hasSelectedText()) << "a selection shows only with the focus";
+    EXPECT_EQ(form.Wid.SelLength, 1) << "and the control keeps it";
+}
+
+TEST_F(FrontEnd, AMultiLineBoxShowsItsLineCentredWithoutScrollBarsAndFeelsTheMouse)
+{
+    auto* box = find<QPlainTextEdit>("hdimbox");
+    EXPECT_EQ(box->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+    QTextCursor end(box->document());
+    end.movePosition(QTextCursor::End);
+    EXPECT_TRUE(box->viewport()->rect().contains(box->cursorRect(end))) << "the whole line is in view";
+    EXPECT_EQ(box->viewport()->width(), box->contentsRect().width()) << "no scroll bar takes room";
+    QTest::mouseMove(box->viewport(), QPoint(10, 5));
+    QTest::mouseMove(box->viewport(), QPoint(12, 6));
+    EXPECT_GT(form.box_moves, 0) << "the mouse over the box reaches its control";
+}
+
+TEST_F(FrontEnd, AMenuShortcutComesBeforeABoxsEditingKey)
+{
+    desktop.deliver([this] {
+        form.exit_item.Shortcut = "Ctrl+C";
+        form.notes.set_text("ok");
+        form.notes.select_all();
+    });
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* notes = find<QLineEdit>("Text1_19");
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(form.exits, 1);
+
+    QGuiApplication::clipboard()->clear();
+    desktop.deliver([this] { form.file_menu.Enabled = false; });
+    QTest::keyClick(notes, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(form.exits, 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("ok")) << "an item that cannot act leaves the key to the box";
+}
+
+TEST_F(FrontEnd, AFrameIsDrawnInItsOwnColourWithTheCaptionOnItsBorder)
+{
+    const QImage image = window->client()->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    auto pixel = [&](int x, int y) { return image.pixelColor(QPoint(x, y) * ratio); };
+    const int left = px(120), top = px(1300), bottom = px(1300 + 900) - 1;
+    const QColor face = qt_color(colors::button_face);
+    EXPECT_EQ(pixel(px(2000), px(1450)), face) << "no shaded field inside the frame";
+    EXPECT_NE(pixel(left, (top + bottom) / 2), face) << "the border runs down the frame's left edge";
+    EXPECT_NE(pixel(px(2000), bottom - 1), face) << "and along its bottom";
+    // The top border passes behind the caption, half a line down.
+    const int caption_middle = top + QFontMetrics(find<QGroupBox>("fraThrow_3")->font()).height() / 2;
+    EXPECT_NE(pixel(px(2000), caption_middle), face);
+    EXPECT_EQ(pixel(px(2000), top), face);
+}
+
 TEST_F(FrontEnd, AButtonClickRunsItsHandlerAndEveryWidgetFollows)
 {
     QTest::mouseClick(find<QPushButton>("Calc"), Qt::LeftButton);
@@ -251,6 +329,8 @@ TEST_F(FrontEnd, ATopmostWindowStaysInPlaceAndATipStaysUp)
     desktop.deliver([this] { about.load(); });
     desktop.show_without_activating(about);
     EXPECT_TRUE(desktop.window(about)->isVisible());
+    EXPECT_EQ(desktop.window(about)->windowHandle()->transientParent(), window->windowHandle())
+        << "the tip stays above the window it was shown over";
     desktop.sync_all();
     EXPECT_TRUE(desktop.window(about)->isVisible()) << "the form does not count itself visible, yet the window stays";
 }
@@ -336,7 +416,9 @@ TEST_F(FrontEnd, ScreenReadersReadCaptionsAndNames)
 
 TEST_F(FrontEnd, AModalFormRunsUntilItIsHidden)
 {
-    bool returned = false, modal_seen = false;
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    bool returned = false, modal_seen = false, owned = false;
     form.Calc.on_click = [&] {
         about.show_modal();
         returned = true;
@@ -345,10 +427,13 @@ TEST_F(FrontEnd, AModalFormRunsUntilItIsHidden)
     QTimer::singleShot(0, [&] {
         QWidget* box = desktop.window(about);
         modal_seen = box && box->isVisible() && box->windowModality() == Qt::ApplicationModal && !returned;
+        // A dialog of the window it was opened from, which the window system keeps above it.
+        owned = box && box->windowType() == Qt::Dialog && box->windowHandle()->transientParent() == window->windowHandle();
         QTest::mouseClick(desktop.widget(about.Command6), Qt::LeftButton);
     });
     QTest::mouseClick(find<QPushButton>("Calc"), Qt::LeftButton);
     EXPECT_TRUE(modal_seen);
+    EXPECT_TRUE(owned);
     EXPECT_TRUE(returned);
     EXPECT_FALSE(desktop.window(about)->isVisible());
     EXPECT_EQ(find<QLabel>("unitz")->text(), QStringLiteral("back"));

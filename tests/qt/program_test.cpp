@@ -83,6 +83,9 @@ TEST_F(RealProgram, FromTheStartWindowThroughTheCalculatorToTheInstallationWindo
     EXPECT_FALSE(start->isVisible());
 
     auto* hite = find<QLineEdit>(calc, "hite");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(calculator));
+    EXPECT_TRUE(hite->hasFocus());
+    EXPECT_EQ(hite->selectedText(), QStringLiteral("45")) << "the first box's GotFocus ran as the window came up";
     desktop->deliver([&] { calc.hite.select_all(); });
     QTest::keyClicks(hite, "72");
     EXPECT_EQ(find<QPushButton>(calc, "Calc")->text(), QStringLiteral("&ReCalculate"));
@@ -126,6 +129,7 @@ TEST_F(RealProgram, ScreenReadersFindTheCalculatorsControls)
     };
     const Expected cases[] = {
         {find<QLineEdit>(calc, "hite"), "Height", "hite"},
+        {find<QLineEdit>(calc, "Wid"), "Width", "Wid"},
         {find<QLineEdit>(calc, "diag"), "Diagonal", "diag"},
         {find<QLabel>(calc, "unitz"), "Units:  Inches", "unitz"},
         {find<QPushButton>(calc, "Calc"), "Layout", "Calc"},
@@ -139,6 +143,9 @@ TEST_F(RealProgram, ScreenReadersFindTheCalculatorsControls)
         EXPECT_EQ(iface->text(QAccessible::Name), QLatin1String(e.name)) << e.description;
         EXPECT_EQ(iface->text(QAccessible::Description), QLatin1String(e.description));
     }
+    // Each caption label gives its own box the access key, the one under another box's label too.
+    for (const auto& [label, box] : {std::pair{"Label_1", "hite"}, std::pair{"Label_2", "Wid"}, std::pair{"Label_3", "diag"}})
+        EXPECT_EQ(find<QLabel>(calc, label)->buddy(), find<QLineEdit>(calc, box)) << label;
 }
 
 // Moving over a label reaches the label alone, not the panel under it that hides tips.
