@@ -210,7 +210,10 @@ Container::~Container()
 
 Frame::Frame(Form& form, std::string name, int index) : Container(form, ControlKind::frame, std::move(name), index) {}
 
-Panel3D::Panel3D(Form& form, std::string name, int index) : Container(form, ControlKind::panel_3d, std::move(name), index) {}
+Panel3D::Panel3D(Form& form, std::string name, int index) : Container(form, ControlKind::panel_3d, std::move(name), index)
+{
+    alignment = Alignment::center;  // a 3-D panel centres its caption unless told otherwise
+}
 
 Line::Line(Form& form, std::string name, int index) : Control(form, ControlKind::line, std::move(name), index) {}
 
