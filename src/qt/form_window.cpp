@@ -199,7 +199,13 @@ FormWindow::FormWindow(QtDesktop& desktop, Form& form) : desktop_(&desktop), for
     apply_window_flags();
 }
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow()
+{
+    // The widgets go while this window is still whole: their last focus and hide
+    // events call back into it.
+    dying_ = true;
+    qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 void FormWindow::deliver(const std::function<void()>& action)
 {
@@ -213,7 +219,7 @@ bool FormWindow::syncing() const
 
 bool FormWindow::alive() const
 {
-    return !desktop_->closing();
+    return !dying_ && !desktop_->closing();
 }
 
 TwipsPerPixel FormWindow::scale() const

@@ -149,6 +149,7 @@ private:
     Form* form_;
     QVBoxLayout* layout_;
     QWidget* client_;
+    bool dying_ = false;
     Canvas* form_canvas_;
     QMenuBar* menu_bar_ = nullptr;
     std::vector<View> views_;
