@@ -355,3 +355,42 @@ TEST_F(ScreenCheck, AspectCaptionRedOutsideOneToTwoPointFiveOne)
 
 }  // namespace
 }  // namespace lumetra::testing
+
+namespace lumetra::testing {
+namespace {
+
+class WindowCommands : public StartedProgram {};
+
+TEST_F(WindowCommands, MinimisedIconAnimatesAndKeepsItsStep)
+{
+    Screens& calc = screens();
+    calc.set_window_state(WindowState::minimized);
+    ASSERT_TRUE(calc.Timer3.Enabled);
+    const std::string frames[] = {calc.lm1.Picture, calc.lm2.Picture, calc.lm3.Picture, calc.lm1.Picture};
+    for (const std::string& frame : frames) {
+        calc.Timer3.tick();
+        EXPECT_EQ(calc.Icon, frame);
+    }
+    calc.set_window_state(WindowState::normal);
+    EXPECT_FALSE(calc.Timer3.Enabled);
+    calc.set_window_state(WindowState::minimized);
+    calc.Timer3.tick();
+    EXPECT_EQ(calc.Icon, calc.lm2.Picture) << "the step carries over to the next minimisation";
+}
+
+TEST_F(WindowCommands, AlwaysOnTopTogglesWithoutMovingTheWindow)
+{
+    Screens& calc = screens();
+    const float left = calc.Left, top = calc.Top;
+    click(calc.Ontop);
+    EXPECT_TRUE(calc.Ontop.Checked);
+    EXPECT_TRUE(calc.Topmost);
+    click(calc.Ontop);
+    EXPECT_FALSE(calc.Topmost);
+    EXPECT_EQ(desktop.topmost_log, (std::vector<std::string>{"Screens topmost", "Screens not topmost"}));
+    EXPECT_EQ(calc.Left, left);
+    EXPECT_EQ(calc.Top, top);
+}
+
+}  // namespace
+}  // namespace lumetra::testing
