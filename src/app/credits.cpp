@@ -22,20 +22,20 @@ credits::credits(Program& program)
     Height = 2160;
     imgLogo.Picture = "logo";
     imgLogo.Stretch = true;
-    imgLogo.Left = 120, imgLogo.Top = 120, imgLogo.Width = 2520, imgLogo.Height = 576;
+    place(imgLogo, 120, 120, 2520, 576);
     imgPicture.Picture = "splash";
     imgPicture.Stretch = true;
-    imgPicture.Left = 120, imgPicture.Top = 840, imgPicture.Width = 2175, imgPicture.Height = 1155;
+    place(imgPicture, 120, 840, 2175, 1155);
     lblProduct.set_caption("Lumetra!");
     lblProduct.font = {"Arial", 18, true};
-    lblProduct.Left = 2880, lblProduct.Top = 240, lblProduct.Width = 4215, lblProduct.Height = 495;
+    place(lblProduct, 2880, 240, 4215, 495);
     lblProduct.alignment = Alignment::center;
     lblVersion.ForeColor = colors::red;
     lblVersion.font = {"Arial", 10, true};
-    lblVersion.Left = 2880, lblVersion.Top = 900, lblVersion.Width = 4215, lblVersion.Height = 285;
+    place(lblVersion, 2880, 900, 4215, 285);
     lblVersion.alignment = Alignment::center;
     Command6.Caption = "&Close";
-    Command6.Left = 5760, Command6.Top = 1560, Command6.Width = 1335, Command6.Height = 435;
+    place(Command6, 5760, 1560, 1335, 435);
 
     on_load = [this] { Form_Load(); };
     Command6.on_click = [this] { hide(); };

@@ -25,20 +25,20 @@ Init::Init(Program& program)
     Height = 3300;
     Icon = "app_icon";
 
-    Panel3D1.Left = 0, Panel3D1.Top = 0, Panel3D1.Width = 6885, Panel3D1.Height = 3300;
+    place(Panel3D1, 0, 0, 6885, 3300);
     for (Control* c : std::initializer_list<Control*>{&imgSplash, &imgLogo, &lblVersion, &start}) c->set_container(&Panel3D1);
     imgSplash.Picture = "splash";
     imgSplash.Stretch = true;
-    imgSplash.Left = 240, imgSplash.Top = 840, imgSplash.Width = 4095, imgSplash.Height = 2175;
+    place(imgSplash, 240, 840, 4095, 2175);
     imgLogo.Picture = "logo";
     imgLogo.Stretch = true;
-    imgLogo.Left = 240, imgLogo.Top = 180, imgLogo.Width = 2520, imgLogo.Height = 576;
-    lblVersion.Left = 4560, lblVersion.Top = 1560, lblVersion.Width = 2055, lblVersion.Height = 285;
+    place(imgLogo, 240, 180, 2520, 576);
+    place(lblVersion, 4560, 1560, 2055, 285);
     lblVersion.alignment = Alignment::center;
     lblVersion.BackTransparent = true;
     lblVersion.font = {"Arial", 10, true};
     start.Caption = "&Ok";
-    start.Left = 4920, start.Top = 2400, start.Width = 1335, start.Height = 495;
+    place(start, 4920, 2400, 1335, 495);
 
     on_load = [this] { Form_Load(); };
     start.on_click = [this] { start_Click(); };
@@ -52,10 +52,8 @@ void Init::Form_Load()
     SharedState& s = program_.state;
     Desktop& d = desktop();
     if (d.previous_instance()) {
-        const std::string running_title = d.app.title;
         d.app.title = "... duplicate instance.";
         Caption = "... duplicate instance.";
-        (void)running_title;  // the hand-over finds the running copy by its own title
         d.hand_over_to_previous_instance();
         end_program(d);
     }

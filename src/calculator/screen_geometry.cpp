@@ -44,6 +44,13 @@ ScreenSize screen_from_diagonal(std::int16_t diagonal, float aspect)
     return s;
 }
 
+void store_screen(SharedState& state, const ScreenSize& size)
+{
+    state.screen_height = size.height;
+    state.screen_width = size.width;
+    state.screen_diagonal = size.diagonal;
+}
+
 std::optional<std::string> size_box_text(float inches, std::int16_t unit)
 {
     switch (unit) {

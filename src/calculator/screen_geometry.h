@@ -23,6 +23,10 @@ ScreenSize screen_from_diagonal(std::int16_t diagonal, float aspect);
 // The screen every refusal falls back to.
 inline constexpr ScreenSize reset_screen{60, 80, 100};
 
+struct SharedState;
+// Writes height, width and diagonal into the shared screen state.
+void store_screen(SharedState& state, const ScreenSize& size);
+
 // How a size box shows a height or width, and how the diagonal box shows the
 // diagonal, in a UnitIndex; nullopt for any other unit (the box keeps its text).
 std::optional<std::string> size_box_text(float inches, std::int16_t unit);

@@ -32,14 +32,6 @@ constexpr ShapeRow preview_shapes[] = {
 bool passes_size_filter(std::int16_t key) { return (key >= 46 && key <= 57) || key == keys::backspace; }
 bool is_size_character(std::int16_t key) { return key >= 46 && key <= 57; }
 
-void place(Control& c, float left, float top, float width, float height)
-{
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
-
 }  // namespace
 
 Screens::Screens(Program& program)
@@ -261,78 +253,47 @@ void Screens::Timer3_Timer()
 
 void Screens::reset_screen_state()
 {
-    SharedState& s = program_.state;
-    s.screen_height = reset_screen.height;
-    s.screen_width = reset_screen.width;
-    s.screen_diagonal = reset_screen.diagonal;
+    store_screen(program_.state, reset_screen);
 }
 
 void Screens::recompute_screen(std::int16_t index)
 {
-    SharedState& s = program_.state;
-    bool held = true;
-    switch (index) {
-    case 0: s.screen_height = static_cast<float>(s.screen_height + 1.0); break;
-    case 1: s.screen_width = static_cast<float>(s.screen_width + 1.0); break;
-    case 2:
-        if (auto d = add_int16(s.screen_diagonal, 1)) s.screen_diagonal = *d;
-        else held = false;
-        break;
-    default: break;
-    }
-    if (held) {
-        std::optional<ScreenSize> size;
-        switch (index) {
-        case 0:
-        case 3: size = screen_from_height(s.screen_height, s.aspect_ratio); break;
-        case 1:
-        case 4: size = screen_from_width(s.screen_width, s.aspect_ratio); break;
-        case 2:
-        case 5: size = screen_from_diagonal(s.screen_diagonal, s.aspect_ratio); break;
-        default: size = ScreenSize{s.screen_height, s.screen_width, s.screen_diagonal}; break;
-        }
-        held = size.has_value();
-        if (held) {
-            s.screen_height = size->height;
-            s.screen_width = size->width;
-            s.screen_diagonal = size->diagonal;
-        }
-    }
-    if (!held) reset_screen_state();
-    check_screen_limits(program_);
-    show_size_boxes();
+    // 0-2 step a size up, 3-5 recompute from it as it stands.
+    step_and_recompute(index, index <= 2 ? 1 : 0);
 }
 
 void Screens::screen_step_down(std::int16_t index)
 {
+    step_and_recompute(index, -1);
+}
+
+void Screens::step_and_recompute(std::int16_t index, int step)
+{
     SharedState& s = program_.state;
+    const int from = index >= 0 && index <= 5 ? index % 3 : -1;  // 0 height, 1 width, 2 diagonal
     bool held = true;
-    std::optional<ScreenSize> size;
-    switch (index) {
-    case 0:
-        s.screen_height = static_cast<float>(s.screen_height - 1.0);
-        size = screen_from_height(s.screen_height, s.aspect_ratio);
-        break;
-    case 1:
-        s.screen_width = static_cast<float>(s.screen_width - 1.0);
-        size = screen_from_width(s.screen_width, s.aspect_ratio);
-        break;
-    case 2:
-        if (auto d = add_int16(s.screen_diagonal, -1)) {
-            s.screen_diagonal = *d;
-            size = screen_from_diagonal(s.screen_diagonal, s.aspect_ratio);
+    if (step != 0) {
+        switch (from) {
+        case 0: s.screen_height = static_cast<float>(s.screen_height + static_cast<double>(step)); break;
+        case 1: s.screen_width = static_cast<float>(s.screen_width + static_cast<double>(step)); break;
+        case 2:
+            if (auto d = add_int16(s.screen_diagonal, static_cast<std::int16_t>(step))) s.screen_diagonal = *d;
+            else held = false;
+            break;
+        default: break;
         }
-        break;
-    default: size = ScreenSize{s.screen_height, s.screen_width, s.screen_diagonal}; break;
     }
-    held = size.has_value();
+    std::optional<ScreenSize> size = ScreenSize{s.screen_height, s.screen_width, s.screen_diagonal};
     if (held) {
-        s.screen_height = size->height;
-        s.screen_width = size->width;
-        s.screen_diagonal = size->diagonal;
-    } else {
-        reset_screen_state();
+        switch (from) {
+        case 0: size = screen_from_height(s.screen_height, s.aspect_ratio); break;
+        case 1: size = screen_from_width(s.screen_width, s.aspect_ratio); break;
+        case 2: size = screen_from_diagonal(s.screen_diagonal, s.aspect_ratio); break;
+        default: break;
+        }
     }
+    if (held && size) store_screen(s, *size);
+    else reset_screen_state();
     check_screen_limits(program_);
     show_size_boxes();
 }

@@ -97,6 +97,7 @@ private:
     void end_determine_mode();
     void determine_aspect();
     void reset_screen_state();
+    void step_and_recompute(std::int16_t index, int step);
     void apply_caption_style(MenuItem& chosen, MenuItem& other);
     std::int16_t& unit_of(const TextBox& box);
     void enable_boxes(bool height, bool width, bool diagonal);

@@ -1,6 +1,7 @@
 #include "catalogue/limits_check.h"
 
 #include "app/program.h"
+#include "calculator/screen_geometry.h"
 #include "calculator/screens.h"
 #include "catalogue/ratio_double_click.h"
 #include "catalogue/projector_catalogue.h"
@@ -30,9 +31,7 @@ void apply_limit_refusal(Program& program, const LimitRefusal& refusal)
     if (refusal.aspect_ratio_before_message) s.aspect_ratio = *refusal.aspect_ratio_before_message;
     show(program, refusal.message);
     if (refusal.screen_after_message) {
-        s.screen_height = refusal.screen_after_message->height;
-        s.screen_width = refusal.screen_after_message->width;
-        s.screen_diagonal = refusal.screen_after_message->diagonal;
+        store_screen(s, *refusal.screen_after_message);
         s.typed_throw_distance = 0;
     }
     if (refusal.aspect_ratio_after_message) s.aspect_ratio = *refusal.aspect_ratio_after_message;

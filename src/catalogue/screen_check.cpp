@@ -21,11 +21,7 @@ void check_screen_limits(Program& program)
     if (paint.Wid) calculator.Wid.ForeColor = *paint.Wid;
     if (paint.diag) calculator.diag.ForeColor = *paint.diag;
     if (paint.Aspct) calculator.Aspct.ForeColor = *paint.Aspct;
-    if (paint.reset_screen) {
-        s.screen_height = reset_screen.height;
-        s.screen_width = reset_screen.width;
-        s.screen_diagonal = reset_screen.diagonal;
-    }
+    if (paint.reset_screen) store_screen(s, reset_screen);
 }
 
 }  // namespace lumetra

@@ -11,14 +11,6 @@ namespace {
 constexpr Color light_cyan = rgb(192, 255, 255);
 constexpr Color light_yellow = rgb(255, 255, 192);
 
-void place(Control& c, float left, float top, float width, float height)
-{
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
-
 void paint(Shape& shape, Color fill)
 {
     shape.shape = ShapeKind::rectangle;

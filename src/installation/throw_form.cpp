@@ -16,14 +16,6 @@ namespace lumetra {
 
 namespace {
 
-void place(Control& c, float left, float top, float width, float height)
-{
-    c.Left = left;
-    c.Top = top;
-    c.Width = width;
-    c.Height = height;
-}
-
 bool passes_length_filter(std::int16_t key) { return key == keys::backspace || (key >= 46 && key <= 57); }
 
 std::string trimmed(const std::string& text)

@@ -104,6 +104,15 @@ private:
     Container* container_ = nullptr;
 };
 
+// Sets a control's Left, Top, Width and Height in one call.
+inline void place(Control& c, float left, float top, float width, float height)
+{
+    c.Left = left;
+    c.Top = top;
+    c.Width = width;
+    c.Height = height;
+}
+
 class Label : public Control {
 public:
     Label(Form& form, std::string name, int index = -1);
