@@ -530,13 +530,21 @@ const Label* caption_label(const std::vector<Control*>& controls, const Control&
     auto candidate = [&](const Control* c) {
         return c->kind() == ControlKind::label && c->container() == box.container() && usable(static_cast<const Label&>(*c));
     };
+    // Another box between the label and this one has the label for itself.
+    auto box_between = [&](double left, double top, double right, double bottom) {
+        return std::any_of(controls.begin(), controls.end(), [&](const Control* d) {
+            return d != &box && names_others(d->kind()) && d->container() == box.container() && d->Left >= left &&
+                   d->Left + d->Width <= right && d->Top >= top && d->Top + d->Height <= bottom;
+        });
+    };
     const Label* found = nullptr;
     double best = 1e30;
     for (const Control* c : controls) {
         if (!candidate(c)) continue;
         const double mid_y = c->Top + c->Height / 2;
         const double gap_left = box.Left - (c->Left + c->Width);
-        if (mid_y >= box.Top && mid_y <= box.Top + box.Height && gap_left >= -60 && std::abs(gap_left) < best) {
+        if (mid_y >= box.Top && mid_y <= box.Top + box.Height && gap_left >= -60 && std::abs(gap_left) < best &&
+            !box_between(c->Left + c->Width - 60, box.Top - box.Height, box.Left + 60, box.Top + 2 * box.Height)) {
             best = std::abs(gap_left);
             found = static_cast<const Label*>(c);
         }
@@ -546,7 +554,8 @@ const Label* caption_label(const std::vector<Control*>& controls, const Control&
         if (!candidate(c)) continue;
         const bool overlaps = c->Left < box.Left + box.Width && box.Left < c->Left + c->Width;
         const double gap_above = box.Top - (c->Top + c->Height);
-        if (overlaps && c->Top < box.Top && gap_above >= -c->Height / 2 && std::abs(gap_above) < best) {
+        if (overlaps && c->Top < box.Top && gap_above >= -c->Height / 2 && std::abs(gap_above) < best &&
+            !box_between(box.Left - box.Width, c->Top + c->Height / 2, box.Left + 2 * box.Width, box.Top + 60)) {
             best = std::abs(gap_above);
             found = static_cast<const Label*>(c);
         }
