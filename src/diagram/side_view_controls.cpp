@@ -179,7 +179,7 @@ void Throw::clear_diagram()
                        static_cast<Control*>(&Label1(15)), static_cast<Control*>(&lineCeiling),
                        static_cast<Control*>(&imgArrow), static_cast<Control*>(&imgArrow_V)})
         c->Visible = false;
-    for (PictureSlot slot = 0; slot <= 3; ++slot)
+    for (int slot = slot_near_ceiling; slot <= slot_far_floor; ++slot)
         for (const PictureArrayRow& row : projector_picture_arrays())
             if (!row.crt) ProjectorPictures(row.name)(slot).Visible = false;
 }
