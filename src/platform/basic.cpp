@@ -9,6 +9,15 @@
 
 namespace lumetra {
 
+std::string shortest_float_text(float value)
+{
+    if (value == 0) return "0";
+    if (!std::isfinite(value)) return {};
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return error == std::errc{} ? std::string(buffer, end) : std::string{};
+}
+
 namespace {
 
 template <typename Int>

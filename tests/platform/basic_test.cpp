@@ -48,6 +48,15 @@ TEST(NumberMasks, RoundHalvesAwayFromZero)
     for (const auto& c : cases) EXPECT_EQ(format_number(c.value, c.mask), c.expected) << c.value << " " << c.mask;
 }
 
+TEST(ShortestFloatText, ReadsBackAsTheSameFloat)
+{
+    const std::pair<float, const char*> cases[] = {
+        {15.2f, "15.2"}, {13.6f, "13.6"}, {0.0f, "0"}, {-0.0f, "0"}, {-2.0f, "-2"}, {-15.2f, "-15.2"},
+        {0.0001f, "0.0001"}, {1.3333334f, "1.3333334"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(shortest_float_text(value), text) << value;
+}
+
 TEST(LeadingNumber, ReadsDigitsAndOnePoint)
 {
     const std::pair<const char*, double> cases[] = {
