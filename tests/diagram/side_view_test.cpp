@@ -57,9 +57,13 @@ TEST(ProjectorPictureArrays, NameADrawingForEveryItem)
 
 class SideView : public InstallationShown {};
 
-TEST_F(SideView, ControlsStandAtTheirDesignPlaces)
+// A window as designed, before any recalculation moved its controls.
+class DesignedWindow : public FreshProgram {};
+
+TEST_F(DesignedWindow, ControlsStandAtTheirDesignPlaces)
 {
-    Throw& w = window();
+    program = std::make_unique<Program>(desktop);
+    Throw w(*program);
     struct LineCase { const Line* line; float x1, y1, x2, y2; LineStyle style; Color color; };
     const LineCase lines[] = {
         {&w.Line2, 8985, 4680, 0, 4680, LineStyle::dash, colors::black},
@@ -93,7 +97,7 @@ TEST_F(SideView, ControlsStandAtTheirDesignPlaces)
         {&w.Label1(0), 8250, 5280, 165, 255},   {&w.Label1(3), 4380, 5280, 615, 255},
         {&w.Label1(7), 9060, 4560, 495, 255},   {&w.Label1(8), 9060, 3990, 375, 255},
         {&w.Label1(10), 9060, 2790, 495, 240},  {&w.Label1(15), 3720, 4920, 375, 255},
-        {&w.txtHTDFar, 4560, 4740, 615, 285},
+        {&w.hdimbox, 6720, 4755, 855, 360},     {&w.txtHTDFar, 4560, 4740, 615, 285},
         {&w.lblVsize, 8560, 3720, 405, 255},    {&w.lblflr_ceiling, 3000, 4080, 405, 240},
         {&w.imgArrow, 3480, 2640, 1245, 120},   {&w.Image3, 8400, 5160, 1000, 300},
         {&w.ProjectorPictures("fx74")(0), 0, 0, 335, 130},
@@ -114,8 +118,6 @@ TEST_F(SideView, ControlsStandAtTheirDesignPlaces)
     EXPECT_EQ(w.lblflr_proj.ForeColor, rgb(128, 128, 128));
     EXPECT_FALSE(w.txtHTDFar.Enabled);
     EXPECT_EQ(w.hdimbox.font, (Font{"Arial", 9, true}));
-    EXPECT_EQ(w.hdimbox.Top, 4755);
-    EXPECT_EQ(w.hdimbox.Width, 855);
 }
 
 TEST_F(SideView, RulersAreLabelledAfterEveryRecalculationInTheDisplayUnit)
