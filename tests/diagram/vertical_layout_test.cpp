@@ -296,7 +296,9 @@ TEST(ProjectorCaptions, TheFrameAndLensCaptionsComeFromTheirOwnTable)
         ASSERT_TRUE(captions) << c.item.menu;
         EXPECT_EQ(captions->model, c.model);
         EXPECT_EQ(captions->lens.has_value(), c.lens.has_value()) << c.item.menu;
-        if (c.lens && captions->lens) EXPECT_EQ(*captions->lens, *c.lens);
+        if (c.lens && captions->lens) {
+            EXPECT_EQ(*captions->lens, *c.lens);
+        }
     }
     EXPECT_FALSE(projector_captions(std::nullopt));
 }
