@@ -69,8 +69,6 @@ void Throw::check_model_limits()
     lumetra::check_model_limits(program_);
 }
 
-void Throw::clear_diagram() {}
-
 void Throw::crt_series0_check() {}
 
 void Throw::crt_series4_check() {}
@@ -131,7 +129,5 @@ void Throw::annotate_diagram() {}
 void Throw::show_crt_dimensions() {}
 
 void Throw::draw_placement_overlay() {}
-
-void Throw::label_rulers(std::int16_t) {}
 
 }  // namespace lumetra
