@@ -59,7 +59,36 @@ Throw::Throw(Program& program)
       cmbInputSignal(*this, "cmbInputSignal"),
       lblAspectRatio(*this, "lblAspectRatio"),
       txtPageNum(*this, "txtPageNum", {0, 1}),
+      cmdPage(*this, "cmdPage", {0, 1}),
+      HScroll1(*this, "HScroll1"),
+      CMDialog1(program.desktop()),
+      Line2(*this, "Line2"),
+      screen_pic(*this, "screen_pic"),
+      Line3(*this, "Line3"),
+      Line1(*this, "Line1"),
+      Line4(*this, "Line4", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24}),
+      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
+      lineNear(*this, "lineNear"),
       hdimbox(*this, "hdimbox"),
+      lineFar(*this, "lineFar"),
+      txtHTDFar(*this, "txtHTDFar"),
+      line_TD(*this, "line_TD"),
+      line_Vsize(*this, "line_Vsize"),
+      lblVsize(*this, "lblVsize"),
+      line_Hcent(*this, "line_Hcent"),
+      lblHcent(*this, "lblHcent"),
+      lineCeiling(*this, "lineCeiling"),
+      line_flr_proj(*this, "line_flr_proj"),
+      lblflr_proj(*this, "lblflr_proj"),
+      line_flr_ceiling(*this, "line_flr_ceiling"),
+      lblflr_ceiling(*this, "lblflr_ceiling"),
+      lineHoriz_flr_proj(*this, "lineHoriz_flr_proj"),
+      lineHoriz_flr_ceiling(*this, "lineHoriz_flr_ceiling"),
+      lineFlr_HTD(*this, "lineFlr_HTD"),
+      line_back_proj(*this, "line_back_proj"),
+      imgArrow(*this, "imgArrow"),
+      imgArrow_V(*this, "imgArrow_V"),
+      Image3(*this, "Image3"),
       recalc(*this, "recalc"),
       tmrToolTips(*this, "tmrToolTips"),
       mnuFile(*this, "mnuFile", -1, "&File"),
@@ -94,14 +123,7 @@ Throw::Throw(Program& program)
 
     lay_out_frames();
 
-    place(hdimbox, 6720, 4755, 855, 360);
-    hdimbox.set_text("HTD");
-    hdimbox.alignment = Alignment::center;
-    hdimbox.MultiLine = true;
-    hdimbox.ForeColor = colors::red;
-    hdimbox.BackColor = colors::white;
-    hdimbox.font = {"Arial", 9, true};
-    hdimbox.Tag = "Enter new throw distance";
+    lay_out_side_view();
 
     recalc.Caption = "Command1";
     recalc.Visible = false;
@@ -122,7 +144,6 @@ Throw::Throw(Program& program)
     throwpoint(0).Checked = true;
 
     build_projector_menu();
-    build_projector_pictures();
 
     const char* position_captions[] = {"&Top of Screen", "&Center of Screen", "&Bottom of Screen", "&Special"};
     const char* position_shortcuts[] = {"Ctrl+T", "Ctrl+C", "Ctrl+B", ""};
@@ -163,7 +184,12 @@ Throw::Throw(Program& program)
     cmbInputSignal.on_click = [this] { cmbInputSignal_Click(); };
     tmrToolTips.on_timer = [this] { tmrToolTips_Timer(); };
 
-    mnuOpen.on_click = [this] { open_project(program_); };
+    for (int i = 0; i <= 1; ++i) cmdPage(i).on_click = [this, i] { cmdPage_Click(static_cast<std::int16_t>(i)); };
+    HScroll1.on_change = [this] { HScroll1_Change(); };
+    mnuNew.on_click = [this] { mnuNew_Click(); };
+    mnuOpen.on_click = [this] { mnuOpen_Click(); };
+    mnuSave.on_click = [this] { mnuSave_Click(); };
+    mnuSaveAs.on_click = [this] { mnuSaveAs_Click(); };
     mnuClose.on_click = [this] { mnuClose_Click(); };
     mnuToolTips.on_click = [this] { mnuToolTips_Click(); };
     about.on_click = [this] { program_.credits_form().show(); };
@@ -215,7 +241,7 @@ void Throw::lay_out_frames()
         {4, &Label2(3), "Measure:", 120, 180, 735, 255, true},
         {4, &lblMeasurement, "Units = in.", 900, 150, 1035, 285, true},
         {4, &Label2(4), "Revision:", 120, 540, 735, 255, true},
-        {5, &Label2(7), "of", 780, 270, 255, 255, true},
+        {5, &Label2(7), "of", 720, 300, 255, 255, true},
     };
     for (const LabelRow& l : labels) {
         l.label->set_container(&fraThrow(l.frame));
@@ -249,8 +275,8 @@ void Throw::lay_out_frames()
         {3, &Text1(18), "", 3480, 150, 2295, 285, 24, ""},
         {3, &Text1(19), "", 720, 510, 5055, 285, 0, ""},
         {4, &Text1(21), "", 900, 510, 1035, 285, 10, "Enter new revision number."},
-        {5, &txtPageNum(0), "", 360, 240, 375, 285, 0, ""},
-        {5, &txtPageNum(1), "", 1080, 240, 375, 285, 0, ""},
+        {5, &txtPageNum(0), "1", 240, 240, 375, 285, 0, ""},
+        {5, &txtPageNum(1), "1", 960, 240, 375, 285, 0, ""},
     };
     for (const BoxRow& b : boxes) {
         b.box->set_container(&fraThrow(b.frame));
@@ -261,6 +287,25 @@ void Throw::lay_out_frames()
     }
     for (TextBox* centred : {&Text1(16), &Text1(13), &Text1(14), &txtAspect, &txtPageNum(0), &txtPageNum(1)})
         centred->alignment = Alignment::center;
+
+    // The page boxes only show the page and the count; the steps go by page_count.
+    for (int i = 0; i <= 1; ++i) {
+        txtPageNum(i).MultiLine = true;
+        txtPageNum(i).Locked = true;
+    }
+    const char* page_captions[] = {"<", ">"};
+    const float page_lefts[] = {240, 960};
+    for (int i = 0; i <= 1; ++i) {
+        cmdPage(i).set_container(&fraThrow(5));
+        place(cmdPage(i), page_lefts[i], 600, 375, 255);
+        cmdPage(i).Caption = page_captions[i];
+    }
+    HScroll1.set_container(&fraThrow(5));
+    place(HScroll1, 480, 0, 615, 255);
+    HScroll1.Visible = false;
+    HScroll1.Min = 1;
+    HScroll1.Max = 99;
+    HScroll1.set_value(1);
 
     cmbInputSignal.set_container(&fraThrow(1));
     place(cmbInputSignal, 720, 600, 2055, 315);

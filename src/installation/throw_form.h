@@ -12,9 +12,11 @@
 #include "catalogue/item_ref.h"
 #include "catalogue/projector_catalogue.h"
 #include "installation/installation_types.h"
+#include "platform/common_dialog.h"
 #include "platform/control.h"
 #include "platform/form.h"
 #include "platform/menu.h"
+#include "project/project_file.h"
 
 namespace lumetra {
 
@@ -58,8 +60,40 @@ public:
     ComboBox cmbInputSignal;
     Label lblAspectRatio;
     ControlArray<TextBox> txtPageNum;
+    ControlArray<CommandButton> cmdPage;
+    ScrollBar HScroll1;
+    CommonDialog CMDialog1;
 
+    // The side view: lines, labels and pictures that every redraw moves, captions,
+    // shows and hides.
+    Line Line2;
+    Line screen_pic;
+    Line Line3;
+    Line Line1;
+    ControlArray<Line> Line4;
+    ControlArray<Label> Label1;
+    Line lineNear;
     TextBox hdimbox;
+    Line lineFar;
+    TextBox txtHTDFar;
+    Line line_TD;
+    Line line_Vsize;
+    Label lblVsize;
+    Line line_Hcent;
+    Label lblHcent;
+    Line lineCeiling;
+    Line line_flr_proj;
+    Label lblflr_proj;
+    Line line_flr_ceiling;
+    Label lblflr_ceiling;
+    Line lineHoriz_flr_proj;
+    Line lineHoriz_flr_ceiling;
+    Line lineFlr_HTD;
+    Line line_back_proj;
+    Image imgArrow;
+    Image imgArrow_V;
+    Image Image3;
+
     CommandButton recalc;
     Timer tmrToolTips;
 
@@ -109,6 +143,20 @@ public:
     void mnuToolTips_Click();
     void tmrToolTips_Timer();
     void mnuClose_Click();
+
+    // The project's pages on this window, and its file.
+    void store_page();
+    void show_page();
+    void cmdPage_Click(std::int16_t index);
+    void HScroll1_Change();
+    // The page jump: stores the page on the window and shows page k, for every k
+    // from 1 to page_count, whatever value HScroll1 holds.
+    void show_page_number(std::int16_t k);
+    bool save_project(SaveMode mode);
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    void mnuSaveAs_Click();
 
     // Model selection: one handler for every model menu, walking its row's steps.
     void model_Click(std::string_view menu, std::int16_t& index);
@@ -186,12 +234,16 @@ public:
     // does not run; for place_vertically the value is the fit answer.
     std::function<std::optional<bool>(Step)> step_hook;
 
-    // The side view's picture arrays of the fixed-panel families, by name ("fx744",
-    // "Image2"): slots 0 near ceiling, 1 near floor, 2 far ceiling, 3 far floor.
+    // The side view's picture arrays by name: a fixed-panel family's ("fx744", "Image2";
+    // slots 0 near ceiling, 1 near floor, 2 far ceiling, 3 far floor) or a CRT model's
+    // ("Lm_09"; items 0 top, 1 centre, 2 bottom).
     ControlArray<Image>& ProjectorPictures(std::string_view name) const;
     std::vector<std::string_view> projector_picture_names() const;
 
 private:
+    std::int16_t scroll_reset_pending = 0;
+    void go_to_page(std::int16_t page);
+    void append_page();
     std::vector<std::pair<std::string_view, std::unique_ptr<ControlArray<Image>>>> projector_pictures_;
     void build_projector_pictures();
     Program& program_;
@@ -201,6 +253,7 @@ private:
     const ModelMenuItems* series_ = nullptr;
 
     void lay_out_frames();
+    void lay_out_side_view();
     void build_projector_menu();
     const ModelMenuItems* find_model_menu(std::string_view name) const;
     void run_model_handler(const ModelMenuItems& array, std::int16_t& index);
