@@ -1,6 +1,7 @@
 #include "platform/basic.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -43,6 +44,56 @@ std::string prefixed(const std::string& text, std::size_t count, char c)
     return out;
 }
 
+int mask_decimals(std::string_view mask)
+{
+    const auto point = mask.find('.');
+    return point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
+}
+
+std::string non_finite_text(double value) { return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf"); }
+
+// The decimal reading of a value, as scientific text ("d.ddde+xx"), through a mask
+// with `decimals` places, halves away from zero on the decimal digits themselves.
+std::string apply_mask(std::string_view scientific, bool negative, int decimals)
+{
+    std::string mantissa;
+    std::size_t e = 0;
+    for (; e < scientific.size() && scientific[e] != 'e'; ++e)
+        if (is_digit(scientific[e])) mantissa += scientific[e];
+    const int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
+
+    // mantissa[i] is the digit of weight 10^(exponent - i).
+    // Build the integer of value * 10^decimals, then round on the next digit.
+    const int keep = exponent + 1 + decimals;  // digits kept before rounding
+    std::string kept;
+    int next_digit = 0;
+    if (keep > 0) {
+        for (int i = 0; i < keep; ++i) kept += i < static_cast<int>(mantissa.size()) ? mantissa[i] : '0';
+        if (keep < static_cast<int>(mantissa.size())) next_digit = mantissa[keep] - '0';
+    } else if (keep == 0) {
+        next_digit = mantissa[0] - '0';
+    }
+    if (kept.empty()) kept.push_back('0');
+    if (next_digit >= 5) {
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+        if (i >= 0) ++kept[i];
+        else kept = prefixed(kept, 1, '1');
+    }
+    if (static_cast<int>(kept.size()) < decimals + 1) kept = prefixed(kept, decimals + 1 - kept.size(), '0');
+    const bool all_zero = kept.find_first_not_of('0') == std::string::npos;
+    const std::size_t whole_digits = kept.size() - static_cast<std::size_t>(decimals);
+    std::size_t first = kept.find_first_not_of('0');
+    if (first == std::string::npos || first >= whole_digits) first = whole_digits - 1;
+    std::string out = negative && !all_zero ? "-" : "";
+    out.append(kept, first, whole_digits - first);
+    if (decimals > 0) {
+        out += '.';
+        out.append(kept, whole_digits, static_cast<std::size_t>(decimals));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::int16_t> to_int16(double value) { return round_to<std::int16_t>(value); }
@@ -70,50 +121,26 @@ std::optional<std::int16_t> add_int16(std::int16_t a, std::int16_t b)
 
 std::string format_number(double value, std::string_view mask)
 {
-    int decimals = 0;
-    if (const auto point = mask.find('.'); point != std::string_view::npos)
-        decimals = static_cast<int>(mask.size() - point - 1);
-    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-
+    if (!std::isfinite(value)) return non_finite_text(value);
     // 15 significant digits, as the value reads in decimal.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
-    std::string mantissa;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (is_digit(*p)) mantissa += *p;
-    const int exponent = std::atoi(p + 1);
+    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14).ptr;
+    return apply_mask(std::string_view(buf, static_cast<std::size_t>(end - buf)), value < 0, mask_decimals(mask));
+}
 
-    // digits[i] is the digit of weight 10^(exponent - i).
-    // Build the integer of value * 10^decimals, then round on the next digit.
-    const int keep = exponent + 1 + decimals;  // digits kept before rounding
-    std::string kept;
-    int next_digit = 0;
-    if (keep > 0) {
-        for (int i = 0; i < keep; ++i) kept += i < static_cast<int>(mantissa.size()) ? mantissa[i] : '0';
-        if (keep < static_cast<int>(mantissa.size())) next_digit = mantissa[keep] - '0';
-    } else if (keep == 0) {
-        next_digit = mantissa[0] - '0';
-    }
-    if (kept.empty()) kept.push_back('0');
-    if (next_digit >= 5) {
-        int i = static_cast<int>(kept.size()) - 1;
-        while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-        if (i >= 0) ++kept[i];
-        else kept = prefixed(kept, 1, '1');
-    }
-    if (static_cast<int>(kept.size()) < decimals + 1) kept = prefixed(kept, decimals + 1 - kept.size(), '0');
-    const bool all_zero = kept.find_first_not_of('0') == std::string::npos;
-    const std::size_t whole_digits = kept.size() - static_cast<std::size_t>(decimals);
-    std::size_t first = kept.find_first_not_of('0');
-    if (first == std::string::npos || first >= whole_digits) first = whole_digits - 1;
-    std::string out = value < 0 && !all_zero ? "-" : "";
-    out.append(kept, first, whole_digits - first);
-    if (decimals > 0) {
-        out += '.';
-        out.append(kept, whole_digits, static_cast<std::size_t>(decimals));
-    }
-    return out;
+std::string format_number(float value, std::string_view mask)
+{
+    if (!std::isfinite(value)) return non_finite_text(value);
+    // The shortest decimal that reads back as the same float, at most 7 significant
+    // digits (a float holds no more): 3.65f reads as 3.65, not 3.64999986.
+    const float magnitude = std::fabs(value);
+    char buf[64];
+    auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
+    const std::string_view shortest(buf, static_cast<std::size_t>(end - buf));
+    const auto e = shortest.find('e');
+    const std::size_t digits = e - (e > 1 ? 1 : 0);  // the point after the first digit is no digit
+    if (digits > 7) end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 6).ptr;
+    return apply_mask(std::string_view(buf, static_cast<std::size_t>(end - buf)), value < 0, mask_decimals(mask));
 }
 
 double leading_number(std::string_view text)
