@@ -69,8 +69,6 @@ void Throw::check_model_limits()
     lumetra::check_model_limits(program_);
 }
 
-void Throw::clear_diagram() {}
-
 void Throw::crt_series0_check() {}
 
 void Throw::crt_series4_check() {}
@@ -117,21 +115,8 @@ void Throw::panel_throw_range(std::int16_t fit)
     if (result.label_rulers) label_rulers(drawing_scale);
 }
 
-bool Throw::place_vertically(double, float, std::int16_t, std::int16_t)
-{
-    return true;
-}
-
-void Throw::show_projector_picture() {}
-
 void Throw::apply_throw_point() {}
 
-void Throw::annotate_diagram() {}
-
-void Throw::show_crt_dimensions() {}
-
 void Throw::draw_placement_overlay() {}
-
-void Throw::label_rulers(std::int16_t) {}
 
 }  // namespace lumetra

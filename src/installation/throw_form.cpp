@@ -60,7 +60,33 @@ Throw::Throw(Program& program)
       cmbInputSignal(*this, "cmbInputSignal"),
       lblAspectRatio(*this, "lblAspectRatio"),
       txtPageNum(*this, "txtPageNum", {0, 1}),
+      Line2(*this, "Line2"),
+      screen_pic(*this, "screen_pic"),
+      Line3(*this, "Line3"),
+      Line1(*this, "Line1"),
+      Line4(*this, "Line4", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24}),
+      Label1(*this, "Label1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}),
+      lineNear(*this, "lineNear"),
       hdimbox(*this, "hdimbox"),
+      lineFar(*this, "lineFar"),
+      txtHTDFar(*this, "txtHTDFar"),
+      line_TD(*this, "line_TD"),
+      line_Vsize(*this, "line_Vsize"),
+      lblVsize(*this, "lblVsize"),
+      line_Hcent(*this, "line_Hcent"),
+      lblHcent(*this, "lblHcent"),
+      lineCeiling(*this, "lineCeiling"),
+      line_flr_proj(*this, "line_flr_proj"),
+      lblflr_proj(*this, "lblflr_proj"),
+      line_flr_ceiling(*this, "line_flr_ceiling"),
+      lblflr_ceiling(*this, "lblflr_ceiling"),
+      lineHoriz_flr_proj(*this, "lineHoriz_flr_proj"),
+      lineHoriz_flr_ceiling(*this, "lineHoriz_flr_ceiling"),
+      lineFlr_HTD(*this, "lineFlr_HTD"),
+      line_back_proj(*this, "line_back_proj"),
+      imgArrow(*this, "imgArrow"),
+      imgArrow_V(*this, "imgArrow_V"),
+      Image3(*this, "Image3"),
       recalc(*this, "recalc"),
       tmrToolTips(*this, "tmrToolTips"),
       mnuFile(*this, "mnuFile", -1, "&File"),
@@ -95,14 +121,7 @@ Throw::Throw(Program& program)
 
     lay_out_frames();
 
-    place(hdimbox, 6720, 4755, 855, 360);
-    hdimbox.set_text("HTD");
-    hdimbox.alignment = Alignment::center;
-    hdimbox.MultiLine = true;
-    hdimbox.ForeColor = colors::red;
-    hdimbox.BackColor = colors::white;
-    hdimbox.font = {"Arial", 9, true};
-    hdimbox.Tag = "Enter new throw distance";
+    lay_out_side_view();
 
     recalc.Caption = "Command1";
     recalc.Visible = false;
@@ -123,7 +142,6 @@ Throw::Throw(Program& program)
     throwpoint(0).Checked = true;
 
     build_projector_menu();
-    build_projector_pictures();
 
     const char* position_captions[] = {"&Top of Screen", "&Center of Screen", "&Bottom of Screen", "&Special"};
     const char* position_shortcuts[] = {"Ctrl+T", "Ctrl+C", "Ctrl+B", ""};

@@ -59,7 +59,36 @@ public:
     Label lblAspectRatio;
     ControlArray<TextBox> txtPageNum;
 
+    // The side view: lines, labels and pictures that every redraw moves, captions,
+    // shows and hides.
+    Line Line2;
+    Line screen_pic;
+    Line Line3;
+    Line Line1;
+    ControlArray<Line> Line4;
+    ControlArray<Label> Label1;
+    Line lineNear;
     TextBox hdimbox;
+    Line lineFar;
+    TextBox txtHTDFar;
+    Line line_TD;
+    Line line_Vsize;
+    Label lblVsize;
+    Line line_Hcent;
+    Label lblHcent;
+    Line lineCeiling;
+    Line line_flr_proj;
+    Label lblflr_proj;
+    Line line_flr_ceiling;
+    Label lblflr_ceiling;
+    Line lineHoriz_flr_proj;
+    Line lineHoriz_flr_ceiling;
+    Line lineFlr_HTD;
+    Line line_back_proj;
+    Image imgArrow;
+    Image imgArrow_V;
+    Image Image3;
+
     CommandButton recalc;
     Timer tmrToolTips;
 
@@ -186,8 +215,9 @@ public:
     // does not run; for place_vertically the value is the fit answer.
     std::function<std::optional<bool>(Step)> step_hook;
 
-    // The side view's picture arrays of the fixed-panel families, by name ("fx744",
-    // "Image2"): slots 0 near ceiling, 1 near floor, 2 far ceiling, 3 far floor.
+    // The side view's picture arrays by name: a fixed-panel family's ("fx744", "Image2";
+    // slots 0 near ceiling, 1 near floor, 2 far ceiling, 3 far floor) or a CRT model's
+    // ("Lm_09"; items 0 top, 1 centre, 2 bottom).
     ControlArray<Image>& ProjectorPictures(std::string_view name) const;
     std::vector<std::string_view> projector_picture_names() const;
 
@@ -201,6 +231,7 @@ private:
     const ModelMenuItems* series_ = nullptr;
 
     void lay_out_frames();
+    void lay_out_side_view();
     void build_projector_menu();
     const ModelMenuItems* find_model_menu(std::string_view name) const;
     void run_model_handler(const ModelMenuItems& array, std::int16_t& index);

@@ -1,13 +1,22 @@
 #include "platform/basic.h"
 
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
 
 namespace lumetra {
+
+std::string shortest_float_text(float value)
+{
+    if (value == 0) return "0";
+    if (!std::isfinite(value)) return {};
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return error == std::errc{} ? std::string(buffer, end) : std::string{};
+}
 
 namespace {
 
@@ -34,6 +43,22 @@ std::string_view trim(std::string_view text)
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
+// Digits with at most one point, read the same in every locale (strtod follows
+// LC_NUMERIC, which the front end sets from the user's environment). Too large for
+// a double reads as infinity, too small as 0.
+double read_decimal(std::string_view digits)
+{
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        const auto whole = digits.substr(0, digits.find('.'));
+        const bool at_least_one = whole.find_first_not_of('0') != std::string_view::npos;
+        return at_least_one ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return value;
+}
+
 // count copies of c, then text (appending, which keeps GCC 12's -Wrestrict quiet).
 std::string prefixed(const std::string& text, std::size_t count, char c)
 {
@@ -50,17 +75,42 @@ int mask_decimals(std::string_view mask)
     return point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
 }
 
+// Digits from the first to the last that is not 0, in a plain decimal text.
+std::size_t significant_digits(std::string_view decimal)
+{
+    std::string digits;
+    for (char c : decimal)
+        if (is_digit(c)) digits += c;
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    return digits.find_last_not_of('0') - first + 1;
+}
+
 std::string non_finite_text(double value) { return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf"); }
 
-// The decimal reading of a value, as scientific text ("d.ddde+xx"), through a mask
-// with `decimals` places, halves away from zero on the decimal digits themselves.
-std::string apply_mask(std::string_view scientific, bool negative, int decimals)
+// A decimal text, plain ("0.0365") or scientific ("3.65e-02"), through a mask with
+// `decimals` places, halves away from zero on the decimal digits themselves.
+std::string apply_mask(std::string_view decimal, bool negative, int decimals)
 {
     std::string mantissa;
-    std::size_t e = 0;
-    for (; e < scientific.size() && scientific[e] != 'e'; ++e)
-        if (is_digit(scientific[e])) mantissa += scientific[e];
-    const int exponent = std::atoi(std::string(scientific.substr(e + 1)).c_str());
+    std::size_t point = std::string_view::npos, p = 0;
+    for (; p < decimal.size() && decimal[p] != 'e'; ++p) {
+        if (decimal[p] == '.') point = mantissa.size();
+        else if (is_digit(decimal[p])) mantissa += decimal[p];
+    }
+    if (point == std::string_view::npos) point = mantissa.size();
+    int exponent = 0;
+    if (++p < decimal.size() && decimal[p] == '+') ++p;
+    if (p < decimal.size()) std::from_chars(decimal.data() + p, decimal.data() + decimal.size(), exponent);
+    // The weight of the first digit, once leading zeros are gone.
+    const std::size_t first_digit = mantissa.find_first_not_of('0');
+    if (first_digit == std::string::npos) {
+        mantissa = "0";
+        exponent = 0;
+    } else {
+        exponent += static_cast<int>(point) - 1 - static_cast<int>(first_digit);
+        mantissa.erase(0, first_digit);
+    }
 
     // mantissa[i] is the digit of weight 10^(exponent - i).
     // Build the integer of value * 10^decimals, then round on the next digit.
@@ -132,15 +182,15 @@ std::string format_number(float value, std::string_view mask)
 {
     if (!std::isfinite(value)) return non_finite_text(value);
     // The shortest decimal that reads back as the same float, at most 7 significant
-    // digits (a float holds no more): 3.65f reads as 3.65, not 3.64999986.
+    // digits (a float holds no more): 43.8f / 12 reads as 3.650000, not 3.6499999.
     const float magnitude = std::fabs(value);
-    char buf[64];
-    auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific).ptr;
-    const std::string_view shortest(buf, static_cast<std::size_t>(end - buf));
-    const auto e = shortest.find('e');
-    const std::size_t digits = e - (e > 1 ? 1 : 0);  // the point after the first digit is no digit
-    if (digits > 7) end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 6).ptr;
-    return apply_mask(std::string_view(buf, static_cast<std::size_t>(end - buf)), value < 0, mask_decimals(mask));
+    std::string reading = shortest_float_text(magnitude);
+    if (significant_digits(reading) > 7) {
+        char buf[64];
+        const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 6).ptr;
+        reading.assign(buf, end);
+    }
+    return apply_mask(reading, value < 0, mask_decimals(mask));
 }
 
 double leading_number(std::string_view text)
@@ -153,7 +203,7 @@ double leading_number(std::string_view text)
         else break;
     }
     if (digits.empty() || digits == ".") return 0.0;
-    return std::strtod(digits.c_str(), nullptr);
+    return read_decimal(digits);
 }
 
 std::optional<double> parse_number(std::string_view text)
@@ -166,7 +216,7 @@ std::optional<double> parse_number(std::string_view text)
         else return std::nullopt;
     }
     if (!digit) return std::nullopt;
-    const double value = std::strtod(std::string(text).c_str(), nullptr);
+    const double value = read_decimal(text);
     if (!std::isfinite(value)) return std::nullopt;
     return value;
 }

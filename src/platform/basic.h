@@ -27,6 +27,10 @@ std::optional<std::int16_t> add_int16(std::int16_t a, std::int16_t b);
 std::string format_number(double value, std::string_view mask);
 std::string format_number(float value, std::string_view mask);
 
+// A 32-bit float as the shortest plain decimal that reads back as the same float
+// ("15.2", never "15.1999998"); "0" for zero of either sign.
+std::string shortest_float_text(float value);
+
 // The leading number of a text: digits with at most one decimal point, stopping at
 // the first other character; 0 when the text starts with no number.
 double leading_number(std::string_view text);

@@ -63,11 +63,21 @@ TEST(NumberMasks, ReadAFloatAtItsOwnPrecision)
         {3.65f, "0.0", "3.7"},      {2.675f, "0.00", "2.68"}, {-2.675f, "0.00", "-2.68"}, {2.25f, "0.0", "2.3"},
         {0.05f, "0.0", "0.1"},      {0.35f, "0.0", "0.4"},    {1.005f, "0.00", "1.01"},  {0.0f, "0.0", "0.0"},
         {3.64f, "0.0", "3.6"},      {80.0f, "0", "80"},       {1.3333334f, "0.00", "1.33"},
+        {0.0049f, "0.00", "0.00"},  {0.005f, "0.00", "0.01"}, {1e8f, "0", "100000000"}, {1234567.5f, "0", "1234568"},
     };
     expect_masks(cases);
     // The same values held as doubles keep their 15-digit reading.
     EXPECT_EQ(format_number(static_cast<double>(2.675f), "0.00"), "2.67");
     EXPECT_EQ(format_number(static_cast<double>(0.35f), "0.0"), "0.3");
+}
+
+TEST(ShortestFloatText, ReadsBackAsTheSameFloat)
+{
+    const std::pair<float, const char*> cases[] = {
+        {15.2f, "15.2"}, {13.6f, "13.6"}, {0.0f, "0"}, {-0.0f, "0"}, {-2.0f, "-2"}, {-15.2f, "-15.2"},
+        {0.0001f, "0.0001"}, {1.3333334f, "1.3333334"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(shortest_float_text(value), text) << value;
 }
 
 TEST(LeadingNumber, ReadsDigitsAndOnePoint)
@@ -86,6 +96,19 @@ TEST(StrictNumber, RefusesAnythingButAPlainPositiveNumber)
     EXPECT_EQ(parse_positive_number(" 72 "), 72.0);
     EXPECT_EQ(parse_positive_number(".5"), 0.5);
     EXPECT_EQ(parse_number("0"), 0.0);
+    EXPECT_EQ(parse_number("5."), 5.0);
+}
+
+TEST(Numbers, BeyondADoubleAreRefusedOrZero)
+{
+    const std::string huge = "1" + std::string(400, '0');
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    EXPECT_EQ(parse_number(huge), std::nullopt);
+    EXPECT_EQ(parse_number(tiny), 0.0);
+    EXPECT_EQ(leading_number(huge + "x"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leading_number(tiny), 0.0);
+    EXPECT_EQ(format_number(1e300, "0").size(), 301u);
+    EXPECT_EQ(format_number(1.5e-300, "0.00"), "0.00");
 }
 
 TEST(Colors, ConvertFromBlueGreenRed)
