@@ -201,7 +201,7 @@ Screens::Screens(Program& program)
     mnuToolTips.on_click = [this] { mnuToolTips_Click(); };
     Ontop.on_click = [this] { Ontop_Click(); };
     about.on_click = [this] { program_.credits_form().show(); };
-    mnuOpenProject.on_click = [this] { open_project(program_); };
+    mnuOpenProject.on_click = [this] { open_project_command(program_); };
     mnuExit.on_click = [this] { end_program(desktop()); };
 }
 

@@ -60,6 +60,9 @@ Throw::Throw(Program& program)
       cmbInputSignal(*this, "cmbInputSignal"),
       lblAspectRatio(*this, "lblAspectRatio"),
       txtPageNum(*this, "txtPageNum", {0, 1}),
+      cmdPage(*this, "cmdPage", {0, 1}),
+      HScroll1(*this, "HScroll1"),
+      CMDialog1(program.desktop()),
       Line2(*this, "Line2"),
       screen_pic(*this, "screen_pic"),
       Line3(*this, "Line3"),
@@ -182,7 +185,12 @@ Throw::Throw(Program& program)
     cmbInputSignal.on_click = [this] { cmbInputSignal_Click(); };
     tmrToolTips.on_timer = [this] { tmrToolTips_Timer(); };
 
-    mnuOpen.on_click = [this] { open_project(program_); };
+    for (int i = 0; i <= 1; ++i) cmdPage(i).on_click = [this, i] { cmdPage_Click(static_cast<std::int16_t>(i)); };
+    HScroll1.on_change = [this] { HScroll1_Change(); };
+    mnuNew.on_click = [this] { mnuNew_Click(); };
+    mnuOpen.on_click = [this] { mnuOpen_Click(); };
+    mnuSave.on_click = [this] { mnuSave_Click(); };
+    mnuSaveAs.on_click = [this] { mnuSaveAs_Click(); };
     mnuClose.on_click = [this] { mnuClose_Click(); };
     mnuToolTips.on_click = [this] { mnuToolTips_Click(); };
     about.on_click = [this] { program_.credits_form().show(); };
@@ -234,7 +242,7 @@ void Throw::lay_out_frames()
         {4, &Label2(3), "Measure:", 120, 180, 735, 255, true},
         {4, &lblMeasurement, "Units = in.", 900, 150, 1035, 285, true},
         {4, &Label2(4), "Revision:", 120, 540, 735, 255, true},
-        {5, &Label2(7), "of", 780, 270, 255, 255, true},
+        {5, &Label2(7), "of", 720, 300, 255, 255, true},
     };
     for (const LabelRow& l : labels) {
         l.label->set_container(&fraThrow(l.frame));
@@ -268,8 +276,8 @@ void Throw::lay_out_frames()
         {3, &Text1(18), "", 3480, 150, 2295, 285, 24, ""},
         {3, &Text1(19), "", 720, 510, 5055, 285, 0, ""},
         {4, &Text1(21), "", 900, 510, 1035, 285, 10, "Enter new revision number."},
-        {5, &txtPageNum(0), "", 360, 240, 375, 285, 0, ""},
-        {5, &txtPageNum(1), "", 1080, 240, 375, 285, 0, ""},
+        {5, &txtPageNum(0), "1", 240, 240, 375, 285, 0, ""},
+        {5, &txtPageNum(1), "1", 960, 240, 375, 285, 0, ""},
     };
     for (const BoxRow& b : boxes) {
         b.box->set_container(&fraThrow(b.frame));
@@ -280,6 +288,25 @@ void Throw::lay_out_frames()
     }
     for (TextBox* centred : {&Text1(16), &Text1(13), &Text1(14), &txtAspect, &txtPageNum(0), &txtPageNum(1)})
         centred->alignment = Alignment::center;
+
+    // The page boxes only show the page and the count; the steps go by page_count.
+    for (int i = 0; i <= 1; ++i) {
+        txtPageNum(i).MultiLine = true;
+        txtPageNum(i).Locked = true;
+    }
+    const char* page_captions[] = {"<", ">"};
+    const float page_lefts[] = {240, 960};
+    for (int i = 0; i <= 1; ++i) {
+        cmdPage(i).set_container(&fraThrow(5));
+        place(cmdPage(i), page_lefts[i], 600, 375, 255);
+        cmdPage(i).Caption = page_captions[i];
+    }
+    HScroll1.set_container(&fraThrow(5));
+    place(HScroll1, 480, 0, 615, 255);
+    HScroll1.Visible = false;
+    HScroll1.Min = 1;
+    HScroll1.Max = 99;
+    HScroll1.set_value(1);
 
     cmbInputSignal.set_container(&fraThrow(1));
     place(cmbInputSignal, 720, 600, 2055, 315);

@@ -13,6 +13,7 @@
 #include "calculator/screens.h"
 #include "installation/throw_form.h"
 #include "qt/form_window.h"
+#include "qt/pictures.h"
 #include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
 
@@ -113,6 +114,21 @@ TEST_F(SideViewRender, PicturesAreDrawnInsideTheirRectangles)
     EXPECT_GT(dark_pixels(image, 4800, 1500, 780, 300), 40);
     EXPECT_EQ(dark_pixels(image, 4800, 1050, 780, 420), 0) << "nothing above the ceiling picture";
     EXPECT_EQ(dark_pixels(image, 5610, 1500, 400, 300), 0) << "nothing right of it";
+}
+
+TEST_F(SideViewRender, EveryPictureOfTheWindowHasItsDrawing)
+{
+    PictureCache pictures;
+    int items = 0;
+    for (std::string_view name : window().projector_picture_names())
+        window().ProjectorPictures(name).for_each([&](int i, Image& picture) {
+            ++items;
+            EXPECT_NE(pictures.renderer(picture.Picture), nullptr) << name << "(" << i << ") " << picture.Picture;
+        });
+    EXPECT_EQ(window().projector_picture_names().size(), 29u);
+    EXPECT_EQ(items, 24 * 4 + 5 * 3);
+    for (const Image* image : {&window().imgArrow, &window().imgArrow_V, &window().Image3})
+        EXPECT_NE(pictures.renderer(image->Picture), nullptr) << image->name();
 }
 
 }  // namespace
