@@ -128,6 +128,4 @@ void Throw::annotate_diagram() {}
 
 void Throw::show_crt_dimensions() {}
 
-void Throw::draw_placement_overlay() {}
-
 }  // namespace lumetra
