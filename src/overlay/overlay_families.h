@@ -14,37 +14,30 @@
 
 namespace lumetra {
 
-// Lenses first..last of one model menu; a single item is -1..-1.
-struct LensSpan {
-    std::string_view menu;
-    std::int16_t first = -1;
-    std::int16_t last = -1;
-};
+constexpr ItemSet lenses(std::string_view menu, int first, int last) { return {menu, lens_range(first, last)}; }
+constexpr ItemSet lens(std::string_view menu, int index) { return {menu, lens_range(index, index)}; }
+constexpr ItemSet single(std::string_view menu) { return {menu}; }
 
-constexpr LensSpan lenses(std::string_view menu, std::int16_t first, std::int16_t last) { return {menu, first, last}; }
-constexpr LensSpan lens(std::string_view menu, std::int16_t index) { return {menu, index, index}; }
-constexpr LensSpan single(std::string_view menu) { return {menu, -1, -1}; }
-
-// A list of "&Projector" menu items.
-struct ItemSet {
+// "&Projector" menu items of several model menus.
+struct ItemList {
     static constexpr std::size_t capacity = 10;
-    std::array<LensSpan, capacity> spans{};
+    std::array<ItemSet, capacity> sets{};
     std::size_t count = 0;
 
     constexpr bool contains(const ItemRef& item) const
     {
         for (std::size_t i = 0; i < count; ++i)
-            if (spans[i].menu == item.menu && item.index >= spans[i].first && item.index <= spans[i].last) return true;
+            if (sets[i].contains(item)) return true;
         return false;
     }
     constexpr bool empty() const { return count == 0; }
 };
 
-constexpr ItemSet any_of(std::initializer_list<LensSpan> spans)
+constexpr ItemList item_list(std::initializer_list<ItemSet> sets)
 {
-    ItemSet set;
-    for (const LensSpan& span : spans) set.spans[set.count++] = span;
-    return set;
+    ItemList list;
+    for (const ItemSet& set : sets) list.sets[list.count++] = set;
+    return list;
 }
 
 // How one case of the overlay draws.
@@ -74,7 +67,7 @@ PictureSlot rule_slot(SlotRule rule, PositionMode position, PictureSlot shown = 
 
 // The parameters of one case of the overlay.
 struct OverlayFamily {
-    ItemSet items;  // any one of them selects the case
+    ItemList items;  // any one of them selects the case
     std::string_view pictures;
     RangeStyle style = RangeStyle::range_single;
     double lens_to_hole = 0;  // inches added to near_throw with the installation hole; zoom styles
@@ -84,7 +77,7 @@ struct OverlayFamily {
     bool witness_floor = false;           // the witness line at the near floor picture
     bool ceiling_label_on_floor = false;  // lblflr_ceiling ends on the floor
     // Items whose far distance is drawn; empty: every item of the case.
-    ItemSet far_range_items{};
+    ItemList far_range_items{};
     // A single picture: the item shown, the item carrying the witness lines and the
     // witness line's start right of that item.
     SlotRule shown = SlotRule::near_ceiling;
@@ -104,7 +97,7 @@ const OverlayFamily& fx74_range();
 // The near picture that stands for the projector: the witness line hangs under one,
 // the height dimension rises to the top of the other.
 struct ReferencePicture {
-    ItemSet items;
+    ItemList items;
     std::string_view pictures;
     SlotRule slot = SlotRule::near_ceiling;
 };
