@@ -30,7 +30,8 @@ std::int16_t shift_state(Qt::KeyboardModifiers modifiers);
 int qt_index(const std::string& utf8, int byte_offset);
 int byte_offset(const QString& text, int qt_index);
 
-// "Project files (*.lmt)|*.lmt|All files (*.*)|*.*" as the name filters of a file dialog.
+// "Project files (*.lmt)|*.lmt|All files (*.*)|*.*", or a bare "*.lmt", as the name
+// filters of a file dialog.
 QStringList qt_name_filters(const std::string& filter);
 
 // "Arial" and the default dialog font are drawn with the metric-compatible Liberation Sans.
