@@ -30,11 +30,12 @@ struct SizeBoxRow {
     int index;
     const char* empty_text;
     UpdateRequest request;
+    std::int16_t recompute_index;  // the calculator's recompute from that size
 };
 constexpr SizeBoxRow size_boxes[] = {
-    {16, "60", update_from_height},
-    {13, "80", update_from_width},
-    {14, "100", update_from_diagonal},
+    {16, "60", update_from_height, 3},
+    {13, "80", update_from_width, 4},
+    {14, "100", update_from_diagonal, 5},
 };
 
 const SizeBoxRow& size_box_row(int index)
@@ -423,22 +424,19 @@ void Throw::size_box_enter(TextBox& box)
         return;
     }
     const double inches = to_inches(*number);
-    if (row.request == update_from_diagonal) {
-        const auto diagonal = to_int16(inches);
-        if (!diagonal) {
-            refuse_box(box);
-            return;
-        }
-        s.screen_diagonal = *diagonal;
-    } else {
-        if (!fits_float(inches)) {
-            refuse_box(box);
-            return;
-        }
-        (row.request == update_from_height ? s.screen_height : s.screen_width) = static_cast<float>(inches);
-    }
+    const bool held = row.request == update_from_diagonal ? to_int16(inches).has_value() : fits_float(inches);
     s.update_request = row.request;
-    program_.screens().updatescrn.press();
+    Screens& calculator = program_.screens();
+    if (held) {
+        if (row.request == update_from_diagonal) s.screen_diagonal = *to_int16(inches);
+        else (row.request == update_from_height ? s.screen_height : s.screen_width) = static_cast<float>(inches);
+        calculator.updatescrn.press();
+    } else {
+        // A size too large to be held takes the calculator's own reset for it; then
+        // the hand-over that updatescrn would run.
+        calculator.recompute_typed_size(row.recompute_index, inches);
+        calculator.Calc_Click();
+    }
     for (const SizeBoxRow& other : size_boxes) Text1(other.index).Enabled = true;
 }
 
