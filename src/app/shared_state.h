@@ -68,6 +68,7 @@ struct SharedState {
     float far_throw = 0;
     double deg_to_rad = 0;
     std::array<std::int32_t, 4> ring_settings{};
+    std::int32_t screen_center_y = 0;  // twips, the side view's screen centre
 
     // The project.
     std::vector<PageRecord> pages;
