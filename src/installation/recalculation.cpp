@@ -69,14 +69,6 @@ void Throw::check_model_limits()
     lumetra::check_model_limits(program_);
 }
 
-void Throw::crt_series0_check() {}
-
-void Throw::crt_series4_check() {}
-
-void Throw::crt_table_check(std::int16_t) {}
-
-void Throw::crt_series3_throw() {}
-
 void Throw::panel_throw_range(std::int16_t fit)
 {
     SharedState& s = program_.state;
@@ -121,8 +113,6 @@ bool Throw::place_vertically(double, float, std::int16_t, std::int16_t)
 }
 
 void Throw::show_projector_picture() {}
-
-void Throw::apply_throw_point() {}
 
 void Throw::annotate_diagram() {}
 

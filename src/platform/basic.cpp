@@ -1,6 +1,7 @@
 #include "platform/basic.h"
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -173,6 +174,15 @@ Rgb to_rgb(Color color)
     }
     return {static_cast<std::uint8_t>(color & 0xFF), static_cast<std::uint8_t>((color >> 8) & 0xFF),
             static_cast<std::uint8_t>((color >> 16) & 0xFF)};
+}
+
+std::string shortest_float_text(float value)
+{
+    if (value == 0) return "0";
+    char buf[32];
+    const auto [end, error] = std::to_chars(buf, buf + sizeof buf, value);
+    if (error != std::errc{}) return {};
+    return std::string(buf, end);
 }
 
 std::string format_date(Date date)

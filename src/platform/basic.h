@@ -23,6 +23,10 @@ std::optional<std::int16_t> add_int16(std::int16_t a, std::int16_t b);
 // 15-digit decimal form (so 2.675 shows as "2.68", as a person reading it expects).
 std::string format_number(double value, std::string_view mask);
 
+// The shortest decimal that reads back as the same 32-bit float: "15.2", not
+// "15.1999998"; "0" for either zero.
+std::string shortest_float_text(float value);
+
 // The leading number of a text: digits with at most one decimal point, stopping at
 // the first other character; 0 when the text starts with no number.
 double leading_number(std::string_view text);
