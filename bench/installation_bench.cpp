@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
+
 #include "app/init.h"
 #include "app/program.h"
 #include "calculator/screens.h"
@@ -78,5 +80,25 @@ void BM_CrtTypedDistance(benchmark::State& state)
     benchmark::DoNotOptimize(app.program.state.screen_width);
 }
 BENCHMARK(BM_CrtTypedDistance)->Arg(0)->Arg(1);
+
+// A screen far beyond any model's limits: the fit loop halves the scale down to 1.
+void BM_RecalcFitToScaleOne(benchmark::State& state)
+{
+    ShownInstallation app;
+    Throw& w = app.window();
+    w.step_hook = [](Throw::Step step) -> std::optional<bool> {
+        if (step == Throw::Step::check_model_limits) return true;
+        return std::nullopt;
+    };
+    SharedState& s = app.program.state;
+    s.screen_height = 3000;
+    s.screen_width = 4000;
+    s.screen_diagonal = 5000;
+    s.aspect_ratio = 4.0f / 3;
+    for (auto _ : state) w.recalc.press();
+    if (w.drawing_scale != 1) state.SkipWithError("the drawing did not reach scale 1");
+    benchmark::DoNotOptimize(w.Text1(16).Text());
+}
+BENCHMARK(BM_RecalcFitToScaleOne);
 
 }  // namespace

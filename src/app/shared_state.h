@@ -71,6 +71,7 @@ struct SharedState {
     std::array<std::int32_t, 4> ring_settings{};
     float crt_key = 0;
     LensTables lens_table{};
+    std::int32_t screen_center_y = 0;  // twips, the side view's screen centre
 
     // The project.
     std::vector<PageRecord> pages;

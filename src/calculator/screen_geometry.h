@@ -12,6 +12,7 @@ struct ScreenSize {
     float height = 0;
     float width = 0;
     std::int16_t diagonal = 0;
+    friend bool operator==(const ScreenSize&, const ScreenSize&) = default;
 };
 
 // The calculator's three recomputes. nullopt: the diagonal would not fit 16 bits

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 namespace lumetra {
@@ -11,6 +12,33 @@ struct ItemRef {
     std::string_view menu;
     std::int16_t index = -1;
     friend constexpr bool operator==(const ItemRef&, const ItemRef&) = default;
+};
+
+// Lens indexes of a menu as bits, for ItemSet.
+constexpr std::uint32_t lens_set(std::initializer_list<int> indexes)
+{
+    std::uint32_t bits = 0;
+    for (int i : indexes) bits |= 1u << i;
+    return bits;
+}
+constexpr std::uint32_t lens_range(int first, int last)
+{
+    std::uint32_t bits = 0;
+    for (int i = first; i <= last; ++i) bits |= 1u << i;
+    return bits;
+}
+inline constexpr std::uint32_t every_lens = ~0u;
+
+// Some items of one model menu, as the program's tables name them ("`mxrf644` items
+// 0, 1, 3, 4"); a single-item menu is matched as a whole.
+struct ItemSet {
+    std::string_view menu;
+    std::uint32_t lens_bits = every_lens;
+    constexpr bool contains(ItemRef item) const
+    {
+        return !menu.empty() && item.menu == menu &&
+               (item.index < 0 || (item.index < 32 && ((lens_bits >> item.index) & 1u) != 0));
+    }
 };
 
 }  // namespace lumetra

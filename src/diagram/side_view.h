@@ -14,12 +14,13 @@ inline constexpr float screen_x = 8280;  // the screen face; distances run left 
 inline constexpr float floor_y = 4680;
 inline constexpr float fit_top_y = 960;  // smallest Top of the tested projector picture
 
-// Slots of a fixed-panel picture array.
-using PictureSlot = int;
-inline constexpr PictureSlot slot_near_ceiling = 0;
-inline constexpr PictureSlot slot_near_floor = 1;
-inline constexpr PictureSlot slot_far_ceiling = 2;
-inline constexpr PictureSlot slot_far_floor = 3;
+// Items of a fixed-panel picture array.
+enum PictureSlot : std::int16_t {
+    slot_near_ceiling = 0,
+    slot_near_floor = 1,
+    slot_far_ceiling = 2,
+    slot_far_floor = 3,
+};
 
 struct PictureSize {
     float width, height;

@@ -179,9 +179,8 @@ void Throw::clear_diagram()
                        static_cast<Control*>(&Label1(15)), static_cast<Control*>(&lineCeiling),
                        static_cast<Control*>(&imgArrow), static_cast<Control*>(&imgArrow_V)})
         c->Visible = false;
-    for (PictureSlot slot = 0; slot <= 3; ++slot)
-        for (const PictureArrayRow& row : projector_picture_arrays())
-            if (!row.crt) ProjectorPictures(row.name)(slot).Visible = false;
+    for (const auto& [name, items] : projector_pictures_)
+        if (items->contains(slot_far_floor)) items->for_each([](int, Image& picture) { picture.Visible = false; });
 }
 
 void Throw::label_rulers(std::int16_t scale)

@@ -11,7 +11,6 @@ namespace lumetra {
 
 namespace {
 
-constexpr double screen_x = 8280;
 constexpr std::int16_t max_zoom_scale = 40;
 constexpr std::int16_t largest_scale = std::numeric_limits<std::int16_t>::max();
 

@@ -7,17 +7,10 @@
 #include <vector>
 
 #include "catalogue/item_ref.h"
+#include "diagram/side_view.h"
 #include "engine/throw_groups.h"
 
 namespace lumetra {
-
-// Items of a ProjectorPictures array.
-enum PictureSlot : std::int16_t {
-    slot_near_ceiling = 0,
-    slot_near_floor = 1,
-    slot_far_ceiling = 2,
-    slot_far_floor = 3,
-};
 
 // What the fixed-panel throw pass reads.
 struct PanelThrowInput {

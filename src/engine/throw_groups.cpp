@@ -162,12 +162,14 @@ constexpr ThrowRangeGroup groups[] = {
 };
 
 // Group 5: the divisor k of `mxra344` follows input_signal.
-template <double k> double a344_standard_near(double W) { return (W * 50.249 / k - 84) * 1.025 / 25.4; }
-template <double k> double a344_standard_far(double W) { return (W * 66.195 / k - 87) * 0.975 / 25.4; }
-template <double k> double a344_jq744_near(double W) { return (W * 72.29 / k - 155) * 1.025 / 25.4; }
-template <double k> double a344_jq744_far(double W) { return (W * 140.374 / k - 20) * 0.975 / 25.4; }
-template <double k> double a344_gq94(double W) { return (W * 24.275 / k - 64) / 25.4; }
-template <double k> double a344_gq54(double W) { return (W * 37.313 / k - 60) / 25.4; }
+// k in hundredths: clang 14 takes no floating-point template arguments. k100 / 100.0
+// is the same double as the literal k.
+template <int k100> double a344_standard_near(double W) { return (W * 50.249 / (k100 / 100.0) - 84) * 1.025 / 25.4; }
+template <int k100> double a344_standard_far(double W) { return (W * 66.195 / (k100 / 100.0) - 87) * 0.975 / 25.4; }
+template <int k100> double a344_jq744_near(double W) { return (W * 72.29 / (k100 / 100.0) - 155) * 1.025 / 25.4; }
+template <int k100> double a344_jq744_far(double W) { return (W * 140.374 / (k100 / 100.0) - 20) * 0.975 / 25.4; }
+template <int k100> double a344_gq94(double W) { return (W * 24.275 / (k100 / 100.0) - 64) / 25.4; }
+template <int k100> double a344_gq54(double W) { return (W * 37.313 / (k100 / 100.0) - 60) / 25.4; }
 
 constexpr ThrowFormulaRow rows[] = {
     // Group 1 (D); `mxra644` with input_signal 2 × 1.04.
@@ -247,29 +249,29 @@ constexpr ThrowFormulaRow rows[] = {
 
     // Group 5 (W): k of `mxra344` is 1.29 for input_signal 2, 1.31 for 3, else 1.26.
     {.group = 5, .item = {"mxra344", 0}, .signal = SignalBranch::second,
-     .near_throw = a344_standard_near<1.29>, .far_throw = a344_standard_far<1.29>},
+     .near_throw = a344_standard_near<129>, .far_throw = a344_standard_far<129>},
     {.group = 5, .item = {"mxra344", 0}, .signal = SignalBranch::third,
-     .near_throw = a344_standard_near<1.31>, .far_throw = a344_standard_far<1.31>},
+     .near_throw = a344_standard_near<131>, .far_throw = a344_standard_far<131>},
     {.group = 5, .item = {"mxra344", 0}, .signal = SignalBranch::not_2_or_3,
-     .near_throw = a344_standard_near<1.26>, .far_throw = a344_standard_far<1.26>},
+     .near_throw = a344_standard_near<126>, .far_throw = a344_standard_far<126>},
     {.group = 5, .item = {"mxra344", 1}, .signal = SignalBranch::second,
-     .near_throw = a344_jq744_near<1.29>, .far_throw = a344_jq744_far<1.29>},
+     .near_throw = a344_jq744_near<129>, .far_throw = a344_jq744_far<129>},
     {.group = 5, .item = {"mxra344", 1}, .signal = SignalBranch::third,
-     .near_throw = a344_jq744_near<1.31>, .far_throw = a344_jq744_far<1.31>},
+     .near_throw = a344_jq744_near<131>, .far_throw = a344_jq744_far<131>},
     {.group = 5, .item = {"mxra344", 1}, .signal = SignalBranch::not_2_or_3,
-     .near_throw = a344_jq744_near<1.26>, .far_throw = a344_jq744_far<1.26>},
+     .near_throw = a344_jq744_near<126>, .far_throw = a344_jq744_far<126>},
     {.group = 5, .item = {"mxra044", 0},
      .near_throw = [](double W) { return (W * 52.83 / 1.2992 - 95.03) * 1.025 / 25.4; },
      .far_throw = [](double W) { return (W * 69.637 / 1.2992 - 96.17) * 0.975 / 25.4; }},
     {.group = 5, .item = {"mxra044", 1},
      .near_throw = [](double W) { return (W * 72.29 / 1.2992 - 155) * 1.025 / 25.4; },
      .far_throw = [](double W) { return (W * 140.374 / 1.2992 - 20) * 0.975 / 25.4; }},
-    {.group = 5, .item = {"mxra344", 2}, .signal = SignalBranch::second, .projector_throw = a344_gq94<1.29>},
-    {.group = 5, .item = {"mxra344", 2}, .signal = SignalBranch::third, .projector_throw = a344_gq94<1.31>},
-    {.group = 5, .item = {"mxra344", 2}, .signal = SignalBranch::not_2_or_3, .projector_throw = a344_gq94<1.26>},
-    {.group = 5, .item = {"mxra344", 3}, .signal = SignalBranch::second, .projector_throw = a344_gq54<1.29>},
-    {.group = 5, .item = {"mxra344", 3}, .signal = SignalBranch::third, .projector_throw = a344_gq54<1.31>},
-    {.group = 5, .item = {"mxra344", 3}, .signal = SignalBranch::not_2_or_3, .projector_throw = a344_gq54<1.26>},
+    {.group = 5, .item = {"mxra344", 2}, .signal = SignalBranch::second, .projector_throw = a344_gq94<129>},
+    {.group = 5, .item = {"mxra344", 2}, .signal = SignalBranch::third, .projector_throw = a344_gq94<131>},
+    {.group = 5, .item = {"mxra344", 2}, .signal = SignalBranch::not_2_or_3, .projector_throw = a344_gq94<126>},
+    {.group = 5, .item = {"mxra344", 3}, .signal = SignalBranch::second, .projector_throw = a344_gq54<129>},
+    {.group = 5, .item = {"mxra344", 3}, .signal = SignalBranch::third, .projector_throw = a344_gq54<131>},
+    {.group = 5, .item = {"mxra344", 3}, .signal = SignalBranch::not_2_or_3, .projector_throw = a344_gq54<126>},
     {.group = 5, .item = {"mxra044", 2}, .projector_throw = [](double W) { return (W * 24.275 / 1.2992 - 64) / 25.4; }},
     {.group = 5, .item = {"mxra044", 3}, .projector_throw = [](double W) { return (W * 37.313 / 1.2992 - 60) / 25.4; }},
 

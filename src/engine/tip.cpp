@@ -1,5 +1,6 @@
 #include "engine/tip.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "app/program.h"
 #include "installation/throw_form.h"
 #include "platform/desktop.h"
+#include "platform/printer.h"
 
 namespace lumetra {
 
@@ -43,8 +45,32 @@ bool shown(const Control& control)
     return true;
 }
 
+// The printer settings the window's print changes, given back afterwards.
+struct PrinterSettings {
+    Color fore;
+    std::int16_t fill_style, draw_width, draw_style;
+    std::string font_name;
+    float font_size;
+    bool transparent;
+    explicit PrinterSettings(Printer& p)
+        : fore(p.ForeColor), fill_style(p.FillStyle), draw_width(p.DrawWidth), draw_style(p.DrawStyle),
+          font_name(p.FontName), font_size(p.FontSize), transparent(p.FontTransparent())
+    {
+    }
+    void restore(Printer& p) const
+    {
+        p.ForeColor = fore;
+        p.FillStyle = fill_style;
+        p.DrawWidth = draw_width;
+        p.DrawStyle = draw_style;
+        p.FontName = font_name;
+        p.FontSize = font_size;
+        p.set_FontTransparent(transparent);
+    }
+};
+
 // Breaks a text into the lines it shows in a box of the given width.
-std::vector<std::string> wrapped_lines(Printer& printer, const std::string& text, const Font& font, float width)
+std::vector<std::string> wrapped_lines(Printer& printer, const std::string& text, float width)
 {
     std::vector<std::string> lines;
     std::string paragraph;
@@ -57,7 +83,7 @@ std::vector<std::string> wrapped_lines(Printer& printer, const std::string& text
             if (end == std::string::npos) end = paragraph.size();
             const std::string word = paragraph.substr(start, end - start);
             const std::string longer = line.empty() ? word : line + " " + word;
-            if (!line.empty() && printer.measure_text(longer, font).width > width) {
+            if (!line.empty() && printer.TextWidth(longer) > width) {
                 lines.push_back(line);
                 line = word;
             } else {
@@ -72,22 +98,44 @@ std::vector<std::string> wrapped_lines(Printer& printer, const std::string& text
 
 void print_text(Printer& printer, const Control& control, const std::string& text, Alignment alignment, Color color)
 {
-    const float left = control.form_left(), top = control.form_top();
-    float y = top;
-    for (const std::string& line : wrapped_lines(printer, text, control.font, control.Width)) {
-        const SizeTwips size = printer.measure_text(line.empty() ? " " : line, control.font);
+    printer.ForeColor = color;
+    printer.FontName = control.font.name;
+    printer.FontSize = control.font.size;
+    const float left = control.form_left();
+    float y = control.form_top();
+    for (const std::string& line : wrapped_lines(printer, text, control.Width)) {
+        const float width = printer.TextWidth(line);
         float x = left;
-        if (alignment == Alignment::center) x = left + (control.Width - size.width) / 2;
-        if (alignment == Alignment::right) x = left + control.Width - size.width;
-        if (!line.empty()) printer.text(x, y, line, control.font, color, true);
-        y += size.height;
+        if (alignment == Alignment::center) x = left + (control.Width - width) / 2;
+        if (alignment == Alignment::right) x = left + control.Width - width;
+        printer.CurrentX = x;
+        printer.CurrentY = y;
+        printer.Print(line);
+        y = printer.CurrentY;
     }
 }
 
 void print_box(Printer& printer, const Control& control)
 {
-    const float left = control.form_left(), top = control.form_top();
-    printer.box(left, top, left + control.Width, top + control.Height, colors::black, false);
+    printer.ForeColor = colors::black;
+    printer.Box(control.form_left(), control.form_top(), control.Width, control.Height);
+}
+
+// A picture placed in the user scale, whatever mapping the device context was left in.
+void print_picture(Printer& printer, const Image& picture)
+{
+    const DeviceMapping before = printer.mapping();
+    printer.set_map_mode(map_modes::text);
+    printer.set_window_origin(0, 0);
+    printer.set_viewport_origin(0, 0);
+    const float left = picture.form_left(), top = picture.form_top();
+    const auto px = [](double v) { return static_cast<std::int32_t>(std::lround(v)); };
+    printer.play_enhanced_picture(picture.Picture, {px(printer.device_x(left)), px(printer.device_y(top)),
+                                                    px(printer.device_x(left + picture.Width)),
+                                                    px(printer.device_y(top + picture.Height))});
+    printer.set_map_mode(before.map_mode);
+    printer.set_window_origin(before.window_origin.x, before.window_origin.y);
+    printer.set_viewport_origin(before.viewport_origin.x, before.viewport_origin.y);
 }
 
 }  // namespace
@@ -341,8 +389,14 @@ void tip::fill_ring_grid()
 void tip::mnuPrint_Click()
 {
     Printer& printer = desktop().printer();
+    const PrinterSettings settings(printer);
+    printer.FillStyle = fill_styles::transparent;
+    printer.DrawWidth = 1;
+    printer.DrawStyle = draw_styles::solid;
+    printer.set_FontTransparent(true);
     print_on(printer);
-    printer.end_doc();
+    printer.EndDoc();
+    settings.restore(printer);
 }
 
 // The window as it shows: its panels as boxes with their captions, its labels as
@@ -364,18 +418,19 @@ void tip::print_on(Printer& printer) const
             print_text(printer, label, label.Caption(), label.alignment, printed(label.ForeColor));
             break;
         }
-        case ControlKind::image: {
-            const auto& picture = static_cast<const Image&>(*control);
-            printer.picture(picture.Picture, picture.form_left(), picture.form_top(), picture.Width, picture.Height);
+        case ControlKind::image:
+            print_picture(printer, static_cast<const Image&>(*control));
             break;
-        }
         case ControlKind::command_button: {
             const auto& button = static_cast<const CommandButton&>(*control);
             print_box(printer, button);
-            const SizeTwips size = printer.measure_text(Label::strip_access_key(button.Caption), button.font);
-            printer.text(button.form_left() + (button.Width - size.width) / 2,
-                         button.form_top() + (button.Height - size.height) / 2, Label::strip_access_key(button.Caption),
-                         button.font, colors::black, true);
+            printer.ForeColor = colors::black;
+            printer.FontName = button.font.name;
+            printer.FontSize = button.font.size;
+            const std::string caption = Label::strip_access_key(button.Caption);
+            printer.CurrentX = button.form_left() + (button.Width - printer.TextWidth(caption)) / 2;
+            printer.CurrentY = button.form_top() + (button.Height - printer.TextHeight(caption)) / 2;
+            printer.Print(caption);
             break;
         }
         default:

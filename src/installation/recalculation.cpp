@@ -107,17 +107,6 @@ void Throw::panel_throw_range(std::int16_t fit)
     if (result.label_rulers) label_rulers(drawing_scale);
 }
 
-bool Throw::place_vertically(double, float, std::int16_t, std::int16_t)
-{
-    return true;
-}
-
-void Throw::show_projector_picture() {}
-
-void Throw::annotate_diagram() {}
-
-void Throw::show_crt_dimensions() {}
-
 void Throw::draw_placement_overlay() {}
 
 }  // namespace lumetra

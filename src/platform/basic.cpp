@@ -1,13 +1,22 @@
 #include "platform/basic.h"
 
-#include <cfenv>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <stdexcept>
+#include <system_error>
 
 namespace lumetra {
+
+std::string shortest_float_text(float value)
+{
+    if (value == 0) return "0";
+    if (!std::isfinite(value)) return {};
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    return error == std::errc{} ? std::string(buffer, end) : std::string{};
+}
 
 namespace {
 
@@ -33,6 +42,22 @@ std::string_view trim(std::string_view text)
 }
 
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Digits with at most one point, read the same in every locale (strtod follows
+// LC_NUMERIC, which the front end sets from the user's environment). Too large for
+// a double reads as infinity, too small as 0.
+double read_decimal(std::string_view digits)
+{
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        const auto whole = digits.substr(0, digits.find('.'));
+        const bool at_least_one = whole.find_first_not_of('0') != std::string_view::npos;
+        return at_least_one ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return value;
+}
 
 // count copies of c, then text (appending, which keeps GCC 12's -Wrestrict quiet).
 std::string prefixed(const std::string& text, std::size_t count, char c)
@@ -78,12 +103,15 @@ std::string format_number(double value, std::string_view mask)
 
     // 15 significant digits, as the value reads in decimal.
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    const std::string_view scientific(buf, static_cast<std::size_t>(written.ptr - buf));
     std::string mantissa;
-    const char* p = buf;
-    for (; *p && *p != 'e'; ++p)
-        if (is_digit(*p)) mantissa += *p;
-    const int exponent = std::atoi(p + 1);
+    std::size_t p = 0;
+    for (; p < scientific.size() && scientific[p] != 'e'; ++p)
+        if (is_digit(scientific[p])) mantissa += scientific[p];
+    int exponent = 0;
+    if (++p < scientific.size() && scientific[p] == '+') ++p;
+    std::from_chars(scientific.data() + p, scientific.data() + scientific.size(), exponent);
 
     // digits[i] is the digit of weight 10^(exponent - i).
     // Build the integer of value * 10^decimals, then round on the next digit.
@@ -127,7 +155,7 @@ double leading_number(std::string_view text)
         else break;
     }
     if (digits.empty() || digits == ".") return 0.0;
-    return std::strtod(digits.c_str(), nullptr);
+    return read_decimal(digits);
 }
 
 std::optional<double> parse_number(std::string_view text)
@@ -140,7 +168,7 @@ std::optional<double> parse_number(std::string_view text)
         else return std::nullopt;
     }
     if (!digit) return std::nullopt;
-    const double value = std::strtod(std::string(text).c_str(), nullptr);
+    const double value = read_decimal(text);
     if (!std::isfinite(value)) return std::nullopt;
     return value;
 }
@@ -174,15 +202,6 @@ Rgb to_rgb(Color color)
     }
     return {static_cast<std::uint8_t>(color & 0xFF), static_cast<std::uint8_t>((color >> 8) & 0xFF),
             static_cast<std::uint8_t>((color >> 16) & 0xFF)};
-}
-
-std::string shortest_float_text(float value)
-{
-    if (value == 0) return "0";
-    char buf[32];
-    const auto [end, error] = std::to_chars(buf, buf + sizeof buf, value);
-    if (error != std::errc{}) return {};
-    return std::string(buf, end);
 }
 
 std::string format_date(Date date)

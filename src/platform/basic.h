@@ -23,8 +23,8 @@ std::optional<std::int16_t> add_int16(std::int16_t a, std::int16_t b);
 // 15-digit decimal form (so 2.675 shows as "2.68", as a person reading it expects).
 std::string format_number(double value, std::string_view mask);
 
-// The shortest decimal that reads back as the same 32-bit float: "15.2", not
-// "15.1999998"; "0" for either zero.
+// A 32-bit float as the shortest plain decimal that reads back as the same float
+// ("15.2", never "15.1999998"); "0" for zero of either sign.
 std::string shortest_float_text(float value);
 
 // The leading number of a text: digits with at most one decimal point, stopping at

@@ -7,6 +7,7 @@
 
 #include "platform/basic.h"
 #include "platform/control.h"
+#include "platform/printer.h"
 
 namespace lumetra {
 
@@ -47,38 +48,38 @@ struct FileDialogResult {
     std::string file_title;  // the file's name without its folder
 };
 
+// Flags of the print dialog.
+namespace print_dialog_flags {
+inline constexpr std::int32_t selection = 0x1;
+inline constexpr std::int32_t page_nums = 0x2;
+inline constexpr std::int32_t no_selection = 0x4;
+inline constexpr std::int32_t no_page_nums = 0x8;
+inline constexpr std::int32_t collate = 0x10;
+inline constexpr std::int32_t use_dev_mode_copies_and_collate = 0x40000;
+inline constexpr std::int32_t hide_print_to_file = 0x100000;
+}  // namespace print_dialog_flags
+
+// What the print dialog starts with, and what it gives back when confirmed.
 struct PrintDialogRequest {
     std::int32_t flags = 0;
     int copies = 1;
     int from_page = 0, to_page = 0, min_page = 0, max_page = 0;
+    // The printer it preselects.
+    std::string printer_name, driver_name, port;
+    std::int16_t orientation = 0;
 };
 struct PrintDialogResult {
+    // Non-zero: the dialog failed with this code of its own.
+    std::int32_t error = 0;
     std::string printer_name;
     std::string driver_name;
     std::string port;
     int copies = 1;
+    bool collate = false;
     int from_page = 0, to_page = 0;
     std::int32_t flags = 0;
-};
-
-// The printer as the program draws on it, in its own scale.
-class Printer {
-public:
-    virtual ~Printer() = default;
-    virtual void set_landscape(bool landscape) = 0;
-    virtual void set_monochrome(bool monochrome) = 0;
-    // User scale: the page's top-left is (left, top) and it is width x height units.
-    virtual void set_scale(float left, float top, float width, float height) = 0;
-    virtual void line(float x1, float y1, float x2, float y2, Color color, int width_px, LineStyle style) = 0;
-    virtual void box(float x1, float y1, float x2, float y2, Color color, bool filled) = 0;
-    virtual void text(float x, float y, const std::string& text, const Font& font, Color color, bool transparent) = 0;
-    virtual void picture(const std::string& resource, float x, float y, float width, float height) = 0;
-    virtual SizeTwips measure_text(const std::string& text, const Font& font) = 0;
-    virtual float page_width() = 0;   // twips
-    virtual float page_height() = 0;  // twips
-    virtual void new_page() = 0;
-    virtual void end_doc() = 0;
-    virtual void kill_doc() = 0;
+    std::int16_t orientation = 0;
+    std::int16_t paper_size = 0;
 };
 
 // The program's name, version and command line, as the platform hands them over.
@@ -112,12 +113,17 @@ public:
     virtual void set_focus(Control& control) = 0;
 
     virtual std::optional<FileDialogResult> file_dialog(const FileDialogRequest& request) = 0;
+    // nullopt: cancelled.
     virtual std::optional<PrintDialogResult> print_dialog(const PrintDialogRequest& request) = 0;
+    // The current printer.
     virtual Printer& printer() = 0;
+    // The installed printers' device names, in the platform's order.
     virtual std::vector<std::string> printer_names() = 0;
-    // The profile entries (the default printer lives in section "windows", key "device").
+    // The program's own profile entries (the default printer lives in section
+    // "windows", key "device"); nothing outside the program is read or written.
     virtual std::string profile_string(const std::string& section, const std::string& key, const std::string& default_value) = 0;
-    virtual void write_profile_string(const std::string& section, const std::string& key, const std::string& value) = 0;
+    // False when the entry could not be written.
+    virtual bool write_profile_string(const std::string& section, const std::string& key, const std::string& value) = 0;
 
     virtual SizeTwips screen_size() = 0;
     virtual float twips_per_pixel_x() = 0;

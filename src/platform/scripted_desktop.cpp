@@ -1,7 +1,9 @@
 #include "platform/scripted_desktop.h"
 
 #include <algorithm>
+#include <set>
 
+#include "platform/error.h"
 #include "platform/form.h"
 
 namespace lumetra {
@@ -23,36 +25,119 @@ SizeTwips measure_text_fixed(const std::string& text, const Font& font)
     return {static_cast<float>(longest) * font.size * 10.0f, static_cast<float>(lines) * font.size * 25.0f};
 }
 
-void RecordingPrinter::set_landscape(bool landscape) { ops.push_back({"landscape", {landscape ? 1.0 : 0.0}, {}}); }
-void RecordingPrinter::set_monochrome(bool monochrome) { ops.push_back({"monochrome", {monochrome ? 1.0 : 0.0}, {}}); }
-void RecordingPrinter::set_scale(float left, float top, float width, float height)
+PrintOp& RecordingPrinter::record(std::string op)
 {
-    ops.push_back({"scale", {left, top, width, height}, {}});
+    if (!fail_on.empty() && fail_on == op) {
+        fail_on.clear();
+        throw RaisedError(error_numbers::printer_error, "Printer error");
+    }
+    PrintOp& o = ops.emplace_back();
+    o.op = std::move(op);
+    o.color = ForeColor;
+    o.width = DrawWidth;
+    o.style = DrawStyle;
+    return o;
 }
-void RecordingPrinter::line(float x1, float y1, float x2, float y2, Color color, int width_px, LineStyle style)
+
+void RecordingPrinter::select_printer(const std::string& name)
 {
-    ops.push_back({"line", {x1, y1, x2, y2, static_cast<double>(color), static_cast<double>(width_px), static_cast<double>(style)}, {}});
+    record("select").text = name;
+    device_name = name;
 }
-void RecordingPrinter::box(float x1, float y1, float x2, float y2, Color color, bool filled)
+
+void RecordingPrinter::set_Orientation(std::int16_t value)
 {
-    ops.push_back({"box", {x1, y1, x2, y2, static_cast<double>(color), filled ? 1.0 : 0.0}, {}});
+    record("orientation").value = value;
+    orientation = value;
 }
-void RecordingPrinter::text(float x, float y, const std::string& text, const Font& font, Color color, bool transparent)
+
+void RecordingPrinter::set_ColorMode(std::int16_t value)
 {
-    ops.push_back({"text", {x, y, font.size, font.bold ? 1.0 : 0.0, static_cast<double>(color), transparent ? 1.0 : 0.0}, text});
+    record("color_mode").value = value;
+    color_mode = value;
 }
-void RecordingPrinter::picture(const std::string& resource, float x, float y, float width, float height)
+
+std::int32_t RecordingPrinter::printable_width_px()
 {
-    ops.push_back({"picture", {x, y, width, height}, resource});
+    return orientation == orientations::landscape ? portrait_height_px : portrait_width_px;
 }
-SizeTwips RecordingPrinter::measure_text(const std::string& text, const Font& font) { return measure_text_fixed(text, font); }
-void RecordingPrinter::new_page() { ops.push_back({"new_page", {}, {}}); }
-void RecordingPrinter::end_doc() { ops.push_back({"end_doc", {}, {}}); }
-void RecordingPrinter::kill_doc() { ops.push_back({"kill_doc", {}, {}}); }
+
+std::int32_t RecordingPrinter::printable_height_px()
+{
+    return orientation == orientations::landscape ? portrait_width_px : portrait_height_px;
+}
+
+SizePx RecordingPrinter::device_text_size(const std::string& text)
+{
+    const SizeTwips twips = measure_text_fixed(text, Font{FontName, FontSize});
+    return {twips.width * dpi / 1440, twips.height * dpi / 1440};
+}
+
+void RecordingPrinter::device_line(float x1, float y1, float x2, float y2)
+{
+    PrintOp& o = record("line");
+    o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2;
+}
+
+void RecordingPrinter::device_box(float x1, float y1, float x2, float y2)
+{
+    PrintOp& o = record("box");
+    o.x1 = x1, o.y1 = y1, o.x2 = x2, o.y2 = y2;
+    if (FillStyle == fill_styles::solid) o.fill = FillColor;
+}
+
+void RecordingPrinter::device_point(float x, float y)
+{
+    PrintOp& o = record("point");
+    o.x1 = o.x2 = x;
+    o.y1 = o.y2 = y;
+}
+
+void RecordingPrinter::device_text(float x, float y, const std::string& text)
+{
+    PrintOp& o = record("text");
+    o.x1 = x, o.y1 = y;
+    o.text = text;
+    o.font_name = FontName;
+    o.font_size = FontSize;
+    o.opaque = !FontTransparent();
+}
+
+void RecordingPrinter::device_picture(const std::string& resource, double x, double y, double width, double height, bool keep_aspect)
+{
+    PrintOp& o = record("picture");
+    o.x1 = static_cast<float>(x), o.y1 = static_cast<float>(y);
+    o.x2 = static_cast<float>(width), o.y2 = static_cast<float>(height);
+    o.text = resource;
+    o.keep_aspect = keep_aspect;
+}
+
+void RecordingPrinter::device_new_page() { record("new_page"); }
+void RecordingPrinter::device_end_doc() { record("end_doc"); }
 
 int RecordingPrinter::count(const std::string& op) const
 {
     return static_cast<int>(std::count_if(ops.begin(), ops.end(), [&](const PrintOp& o) { return o.op == op; }));
+}
+
+std::vector<std::vector<std::vector<PrintOp>>> RecordingPrinter::documents() const
+{
+    static const std::set<std::string> drawing{"line", "box", "point", "text", "picture"};
+    std::vector<std::vector<std::vector<PrintOp>>> out;
+    std::vector<std::vector<PrintOp>> document;
+    for (const PrintOp& o : ops) {
+        if (o.op == "end_doc") {
+            out.push_back(std::move(document));
+            document.clear();
+        } else if (o.op == "new_page") {
+            if (document.empty()) document.emplace_back();
+            document.emplace_back();
+        } else if (drawing.count(o.op)) {
+            if (document.empty()) document.emplace_back();
+            document.back().push_back(o);
+        }
+    }
+    return out;
 }
 
 ScriptedDesktop::ScriptedDesktop()
@@ -129,9 +214,11 @@ std::string ScriptedDesktop::profile_string(const std::string& section, const st
     return it == profile.end() ? default_value : it->second;
 }
 
-void ScriptedDesktop::write_profile_string(const std::string& section, const std::string& key, const std::string& value)
+bool ScriptedDesktop::write_profile_string(const std::string& section, const std::string& key, const std::string& value)
 {
+    if (profile_read_only) return false;
     profile[section + "|" + key] = value;
+    return true;
 }
 
 void ScriptedDesktop::set_mouse_pointer(MousePointer pointer)

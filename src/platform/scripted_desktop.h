@@ -11,33 +11,67 @@
 
 namespace lumetra {
 
-// What a recording printer was asked to do, in order.
+// What a recording printer was asked to do, in order, with the settings in force.
 struct PrintOp {
-    std::string op;  // "landscape", "monochrome", "scale", "line", "box", "text", "picture", "new_page", "end_doc", "kill_doc"
-    std::vector<double> args;
-    std::string text;
+    // "select", "orientation", "color_mode", "line", "box", "point", "text",
+    // "picture", "new_page", "end_doc".
+    std::string op;
+    // User scale; a picture's x, y, width and height are device pixels.
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Color color = 0;
+    std::int16_t width = 0, style = 0;
+    std::optional<Color> fill;  // a filled box
+    std::string text;           // the text, the picture, the printer's name
+    std::string font_name;
+    float font_size = 0;
+    bool opaque = false;       // text with its background
+    bool keep_aspect = false;  // a picture kept in proportion
+    std::int16_t value = 0;    // orientation, colour mode
 };
 
+// A printer that records what it is asked to draw. Its page is letter size at
+// 300 dpi with a quarter inch margin, unless a test sets another.
 class RecordingPrinter : public Printer {
 public:
     std::vector<PrintOp> ops;
-    float width_twips = 15840, height_twips = 12240;  // landscape letter
+    std::string device_name = "Recording Printer";
+    std::string driver_name = "recorder";
+    std::string port = "REC:";
+    double dpi = 300;
+    std::int32_t portrait_width_px = 2400, portrait_height_px = 3150;
+    std::int16_t orientation = orientations::portrait;
+    std::int16_t color_mode = color_modes::color;
+    // The next call of this kind ("line", "text", ...) fails as a printer error.
+    std::string fail_on;
 
-    void set_landscape(bool landscape) override;
-    void set_monochrome(bool monochrome) override;
-    void set_scale(float left, float top, float width, float height) override;
-    void line(float x1, float y1, float x2, float y2, Color color, int width_px, LineStyle style) override;
-    void box(float x1, float y1, float x2, float y2, Color color, bool filled) override;
-    void text(float x, float y, const std::string& text, const Font& font, Color color, bool transparent) override;
-    void picture(const std::string& resource, float x, float y, float width, float height) override;
-    SizeTwips measure_text(const std::string& text, const Font& font) override;
-    float page_width() override { return width_twips; }
-    float page_height() override { return height_twips; }
-    void new_page() override;
-    void end_doc() override;
-    void kill_doc() override;
+    void select_printer(const std::string& name) override;
+    std::string DeviceName() override { return device_name; }
+    std::string DriverName() override { return driver_name; }
+    std::string Port() override { return port; }
+    std::int16_t Orientation() override { return orientation; }
+    void set_Orientation(std::int16_t value) override;
+    std::int16_t ColorMode() override { return color_mode; }
+    void set_ColorMode(std::int16_t value) override;
 
     int count(const std::string& op) const;
+    // The documents ended so far, each split into its sheets.
+    std::vector<std::vector<std::vector<PrintOp>>> documents() const;
+
+protected:
+    std::int32_t printable_width_px() override;
+    std::int32_t printable_height_px() override;
+    double dots_per_inch() override { return dpi; }
+    SizePx device_text_size(const std::string& text) override;
+    void device_line(float x1, float y1, float x2, float y2) override;
+    void device_box(float x1, float y1, float x2, float y2) override;
+    void device_point(float x, float y) override;
+    void device_text(float x, float y, const std::string& text) override;
+    void device_picture(const std::string& resource, double x, double y, double width, double height, bool keep_aspect) override;
+    void device_new_page() override;
+    void device_end_doc() override;
+
+private:
+    PrintOp& record(std::string op);
 };
 
 // One box the program showed.
@@ -90,6 +124,7 @@ public:
     Date date{2026, 12, 26};
     std::vector<std::string> printers{"Recording Printer"};
     std::map<std::string, std::string> profile;  // "section|key" -> value
+    bool profile_read_only = false;
     RecordingPrinter recording_printer;
 
     // Answer boxes and dialogs with these from now on.
@@ -107,7 +142,7 @@ public:
     Printer& printer() override { return recording_printer; }
     std::vector<std::string> printer_names() override { return printers; }
     std::string profile_string(const std::string& section, const std::string& key, const std::string& default_value) override;
-    void write_profile_string(const std::string& section, const std::string& key, const std::string& value) override;
+    bool write_profile_string(const std::string& section, const std::string& key, const std::string& value) override;
     SizeTwips screen_size() override { return screen; }
     float twips_per_pixel_x() override { return 15; }
     float twips_per_pixel_y() override { return 15; }

@@ -1039,7 +1039,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* m = static_cast<QMouseEvent*>(event);
-        const auto [x, y] = twips_at(m);
+        const auto at = twips_at(m);
+        const float x = at.first, y = at.second;  // clang 14 captures no structured bindings
         const std::int16_t button = mouse_button(m->button()), shift = shift_state(m->modifiers());
         pressed_ = control;
         deliver([=] { control->user_mouse_down(button, shift, x, y); });
@@ -1060,7 +1061,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseMove: {
         auto* m = static_cast<QMouseEvent*>(event);
-        const auto [x, y] = twips_at(m);
+        const auto at = twips_at(m);
+        const float x = at.first, y = at.second;  // clang 14 captures no structured bindings
         const std::int16_t buttons = mouse_buttons(m->buttons()), shift = shift_state(m->modifiers());
         deliver([=] { control->user_mouse_move(buttons, shift, x, y); });
         break;

@@ -33,13 +33,6 @@ namespace {
 
 constexpr double twips_per_inch = 1440;
 
-// Flags of the print dialog that the program passes and reads back.
-namespace print_flags {
-constexpr std::int32_t selection = 0x1;
-constexpr std::int32_t page_nums = 0x2;
-constexpr std::int32_t no_page_nums = 0x8;
-}  // namespace print_flags
-
 QString profile_key(const std::string& section, const std::string& key)
 {
     // Profile sections and keys are found in any letter case.
@@ -338,39 +331,62 @@ Printer& QtDesktop::printer()
 
 std::optional<PrintDialogResult> QtDesktop::print_dialog(const PrintDialogRequest& request)
 {
+    namespace flags = print_dialog_flags;
     sync_all();
-    QPrinter& device = qt_printer().device();
-    QPrintDialog dialog(&device, dialog_parent());
+    QtPrinter& current = qt_printer();
+    // The dialog chooses on a printer of its own: the current printer changes only
+    // when the program makes the chosen one current.
+    QPrinter choice(QPrinter::HighResolution);
+    const QString preselected = to_qstring(request.printer_name.empty() ? current.DeviceName() : request.printer_name);
+    if (preselected == QLatin1String(QtPrinter::pdf_printer) || !current.names().contains(preselected)) {
+        choice.setOutputFormat(QPrinter::PdfFormat);
+        choice.setOutputFileName(current.pdf_file());
+    } else {
+        choice.setPrinterName(preselected);
+    }
+    if (request.orientation == orientations::landscape) choice.setPageOrientation(QPageLayout::Landscape);
+    QPrintDialog dialog(&choice, dialog_parent());
     dialog.setObjectName(QStringLiteral("print_dialog"));
     QAbstractPrintDialog::PrintDialogOptions options =
         QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies;
-    if (!(request.flags & print_flags::no_page_nums)) options |= QAbstractPrintDialog::PrintPageRange;
+    if (!(request.flags & flags::no_page_nums)) options |= QAbstractPrintDialog::PrintPageRange;
+    if (!(request.flags & flags::no_selection) && (request.flags & flags::selection)) options |= QAbstractPrintDialog::PrintSelection;
     dialog.setOptions(options);
     if (request.max_page > 0) dialog.setMinMax(std::max(1, request.min_page), request.max_page);
-    if (request.from_page > 0 || request.to_page > 0) device.setFromTo(std::max(1, request.from_page), std::max(1, request.to_page));
-    dialog.setPrintRange(request.flags & print_flags::page_nums ? QAbstractPrintDialog::PageRange : QAbstractPrintDialog::AllPages);
-    device.setCopyCount(std::max(1, request.copies));
+    if (request.from_page > 0 || request.to_page > 0) choice.setFromTo(std::max(1, request.from_page), std::max(1, request.to_page));
+    dialog.setPrintRange(request.flags & flags::page_nums ? QAbstractPrintDialog::PageRange : QAbstractPrintDialog::AllPages);
+    choice.setCopyCount(std::max(1, request.copies));
     const int answer = dialog.exec();
     rethrow_program_end();
     if (answer != QDialog::Accepted) return std::nullopt;
     PrintDialogResult result;
-    result.printer_name = to_std(device.printerName().isEmpty() ? QStringLiteral("PDF") : device.printerName());
-    result.port = to_std(device.outputFileName());
-    result.copies = device.copyCount();
-    // The program prints each copy as a document of its own.
-    device.setCopyCount(1);
-    result.from_page = device.fromPage();
-    result.to_page = device.toPage();
-    result.flags = request.flags & ~(print_flags::selection | print_flags::page_nums);
-    if (dialog.printRange() == QAbstractPrintDialog::PageRange) result.flags |= print_flags::page_nums;
-    if (dialog.printRange() == QAbstractPrintDialog::Selection) result.flags |= print_flags::selection;
+    const bool to_file = choice.outputFormat() == QPrinter::PdfFormat;
+    if (to_file) {
+        // "PDF" prints to the file named in the dialog from now on.
+        current.set_pdf_file(choice.outputFileName());
+        result.printer_name = QtPrinter::pdf_printer;
+        result.driver_name = "pdf";
+        result.port = to_std(choice.outputFileName());
+    } else {
+        result.printer_name = to_std(choice.printerName());
+        result.driver_name = to_std(QPrinterInfo(choice).makeAndModel());
+        result.port = to_std(QPrinterInfo(choice).location());
+    }
+    result.copies = choice.copyCount();
+    result.collate = choice.collateCopies();
+    result.from_page = choice.fromPage();
+    result.to_page = choice.toPage();
+    result.orientation = choice.pageLayout().orientation() == QPageLayout::Landscape ? orientations::landscape : orientations::portrait;
+    result.flags = request.flags & ~(flags::selection | flags::page_nums);
+    if (dialog.printRange() == QAbstractPrintDialog::PageRange) result.flags |= flags::page_nums;
+    if (dialog.printRange() == QAbstractPrintDialog::Selection) result.flags |= flags::selection;
     return result;
 }
 
 std::vector<std::string> QtDesktop::printer_names()
 {
     std::vector<std::string> out;
-    for (const QString& name : QPrinterInfo::availablePrinterNames()) out.push_back(to_std(name));
+    for (const QString& name : qt_printer().names()) out.push_back(to_std(name));
     return out;
 }
 
@@ -385,9 +401,10 @@ std::string QtDesktop::profile_string(const std::string& section, const std::str
     return it == profile_.end() || it->second.empty() ? default_value : it->second;
 }
 
-void QtDesktop::write_profile_string(const std::string& section, const std::string& key, const std::string& value)
+bool QtDesktop::write_profile_string(const std::string& section, const std::string& key, const std::string& value)
 {
     profile_[to_std(profile_key(section, key))] = value;
+    return true;
 }
 
 // ---------------------------------------------------------------------------

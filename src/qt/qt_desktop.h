@@ -81,7 +81,7 @@ public:
     Printer& printer() override;
     std::vector<std::string> printer_names() override;
     std::string profile_string(const std::string& section, const std::string& key, const std::string& default_value) override;
-    void write_profile_string(const std::string& section, const std::string& key, const std::string& value) override;
+    bool write_profile_string(const std::string& section, const std::string& key, const std::string& value) override;
 
     SizeTwips screen_size() override;
     float twips_per_pixel_x() override;

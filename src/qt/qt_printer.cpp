@@ -3,8 +3,10 @@
 #include <QFontMetricsF>
 #include <QPrinterInfo>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
 
+#include "platform/error.h"
 #include "qt/painting.h"
 #include "qt/pictures.h"
 #include "qt/qt_convert.h"
@@ -12,19 +14,35 @@
 namespace lumetra {
 
 namespace {
-constexpr double twips_per_inch = 1440;
-// Pen widths are given in pixels of a 96-dpi screen, so that lines keep their look.
+// Dash patterns keep the length they have on a 96-dpi screen.
 constexpr double screen_dpi = 96;
+// A PDF file is printed as a laser printer would print it, so pen widths in
+// device pixels look as they would on paper.
+constexpr int pdf_dpi = 600;
+
+[[noreturn]] void printer_error()
+{
+    throw RaisedError(error_numbers::printer_error, "Printer error");
+}
+
+LineStyle line_style(std::int16_t draw_style)
+{
+    switch (draw_style) {
+    case draw_styles::dash: return LineStyle::dash;
+    case draw_styles::dot: return LineStyle::dot;
+    case draw_styles::dash_dot: return LineStyle::dash_dot;
+    case draw_styles::dash_dot_dot: return LineStyle::dash_dot_dot;
+    case draw_styles::transparent: return LineStyle::transparent;
+    default: return LineStyle::solid;
+    }
+}
 }  // namespace
 
 QtPrinter::QtPrinter(PictureCache& pictures, const QString& pdf_path, bool pdf_only)
-    : pictures_(&pictures), printer_(QPrinter::HighResolution)
+    : pictures_(&pictures), printer_(QPrinter::HighResolution), pdf_only_(pdf_only), pdf_path_(pdf_path)
 {
-    if (pdf_only || QPrinterInfo::availablePrinterNames().isEmpty()) {
-        printer_.setOutputFormat(QPrinter::PdfFormat);
-        printer_.setOutputFileName(pdf_path);
-    }
     printer_.setCreator(QStringLiteral("Lumetra"));
+    if (pdf_only || QPrinterInfo::availablePrinterNames().isEmpty()) use_pdf(pdf_path_);
 }
 
 QtPrinter::~QtPrinter()
@@ -32,131 +50,200 @@ QtPrinter::~QtPrinter()
     if (painter_.isActive()) painter_.end();
 }
 
-bool QtPrinter::begin()
+QStringList QtPrinter::names() const
 {
-    if (painter_.isActive()) return true;
-    if (!painter_.begin(&printer_)) return false;
+    QStringList out;
+    if (!pdf_only_) out = QPrinterInfo::availablePrinterNames();
+    out.push_back(QString::fromLatin1(pdf_printer));
+    return out;
+}
+
+void QtPrinter::use_pdf(const QString& path)
+{
+    printer_.setOutputFormat(QPrinter::PdfFormat);
+    printer_.setResolution(pdf_dpi);
+    printer_.setOutputFileName(path);
+}
+
+void QtPrinter::set_pdf_file(const QString& path)
+{
+    pdf_path_ = path;
+    documents_to_file_ = 0;
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !painter_.isActive()) printer_.setOutputFileName(path);
+}
+
+void QtPrinter::select_printer(const std::string& device_name)
+{
+    if (painter_.isActive()) device_end_doc();
+    const QString name = to_qstring(device_name);
+    const QPageLayout::Orientation orientation = printer_.pageLayout().orientation();
+    const QPrinter::ColorMode color = printer_.colorMode();
+    if (name == QLatin1String(pdf_printer)) {
+        use_pdf(pdf_path_);
+    } else {
+        printer_.setOutputFormat(QPrinter::NativeFormat);
+        printer_.setPrinterName(name);
+    }
+    // The settings are the printer object's, not the device's.
+    printer_.setPageOrientation(orientation);
+    printer_.setColorMode(color);
+}
+
+std::string QtPrinter::DeviceName()
+{
+    if (printer_.outputFormat() == QPrinter::PdfFormat) return pdf_printer;
+    return to_std(printer_.printerName());
+}
+
+std::string QtPrinter::DriverName()
+{
+    if (printer_.outputFormat() == QPrinter::PdfFormat) return "pdf";
+    return to_std(QPrinterInfo(printer_).makeAndModel());
+}
+
+std::string QtPrinter::Port()
+{
+    if (printer_.outputFormat() == QPrinter::PdfFormat) return to_std(pdf_path_);
+    return to_std(QPrinterInfo(printer_).location());
+}
+
+std::int16_t QtPrinter::Orientation()
+{
+    return printer_.pageLayout().orientation() == QPageLayout::Landscape ? orientations::landscape : orientations::portrait;
+}
+
+void QtPrinter::set_Orientation(std::int16_t orientation)
+{
+    printer_.setPageOrientation(orientation == orientations::landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+}
+
+std::int16_t QtPrinter::ColorMode()
+{
+    return printer_.colorMode() == QPrinter::GrayScale ? color_modes::monochrome : color_modes::color;
+}
+
+void QtPrinter::set_ColorMode(std::int16_t mode)
+{
+    printer_.setColorMode(mode == color_modes::monochrome ? QPrinter::GrayScale : QPrinter::Color);
+}
+
+std::int32_t QtPrinter::printable_width_px()
+{
+    return static_cast<std::int32_t>(std::lround(printer_.pageLayout().paintRectPixels(printer_.resolution()).width()));
+}
+
+std::int32_t QtPrinter::printable_height_px()
+{
+    return static_cast<std::int32_t>(std::lround(printer_.pageLayout().paintRectPixels(printer_.resolution()).height()));
+}
+
+void QtPrinter::begin()
+{
+    if (painter_.isActive()) return;
+    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+        const std::string base = to_std(pdf_path_);
+        printer_.setOutputFileName(documents_to_file_ == 0 ? pdf_path_ : to_qstring(numbered_copy_name(base, documents_to_file_ + 1)));
+    }
+    if (!painter_.begin(&printer_)) printer_error();
     pages_ = 1;
-    return true;
-}
-
-QRectF QtPrinter::paint_rect_px()
-{
-    return printer_.pageLayout().paintRectPixels(printer_.resolution());
-}
-
-double QtPrinter::px_per_unit_x()
-{
-    if (!scaled_) return printer_.resolution() / twips_per_inch;
-    return paint_rect_px().width() / scale_width_;
-}
-
-double QtPrinter::px_per_unit_y()
-{
-    if (!scaled_) return printer_.resolution() / twips_per_inch;
-    return paint_rect_px().height() / scale_height_;
 }
 
 QPointF QtPrinter::map(float x, float y)
 {
-    const double left = scaled_ ? scale_left_ : 0.0, top = scaled_ ? scale_top_ : 0.0;
-    return {(x - left) * px_per_unit_x(), (y - top) * px_per_unit_y()};
+    return {device_x(x), device_y(y)};
 }
 
-void QtPrinter::set_landscape(bool landscape)
+QPen QtPrinter::pen()
 {
-    printer_.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPen p = line_pen(ForeColor, DrawWidth, line_style(DrawStyle));
+    if (!p.dashPattern().isEmpty() && p.style() == Qt::CustomDashLine) {
+        QList<qreal> pattern = p.dashPattern();
+        for (qreal& length : pattern) length *= printer_.resolution() / screen_dpi;
+        p.setDashPattern(pattern);
+    }
+    return p;
 }
 
-void QtPrinter::set_monochrome(bool monochrome)
+QFont QtPrinter::font()
 {
-    printer_.setColorMode(monochrome ? QPrinter::GrayScale : QPrinter::Color);
+    QFont f(to_qstring(FontName));
+    f.setPointSizeF(std::max(1.0f, FontSize));
+    return f;
 }
 
-void QtPrinter::set_scale(float left, float top, float width, float height)
+SizePx QtPrinter::device_text_size(const std::string& text)
 {
-    scaled_ = width != 0 && height != 0;
-    scale_left_ = left;
-    scale_top_ = top;
-    scale_width_ = width;
-    scale_height_ = height;
+    const QFontMetricsF metrics(font(), &printer_);
+    const QSizeF size = metrics.size(0, with_line_breaks(text));
+    return {size.width(), size.height()};
 }
 
-void QtPrinter::line(float x1, float y1, float x2, float y2, Color color, int width_px, LineStyle style)
+void QtPrinter::device_line(float x1, float y1, float x2, float y2)
 {
-    if (!begin() || style == LineStyle::transparent) return;
-    const double device_width = std::max(1, width_px) * printer_.resolution() / screen_dpi;
-    QPen pen = line_pen(color, width_px, style);
-    // Dash lengths are in pen widths, so they keep the length they have on screen.
-    pen.setWidthF(device_width);
-    painter_.setPen(pen);
+    begin();
+    if (DrawStyle == draw_styles::transparent) return;
+    painter_.setPen(pen());
     painter_.drawLine(map(x1, y1), map(x2, y2));
 }
 
-void QtPrinter::box(float x1, float y1, float x2, float y2, Color color, bool filled)
+void QtPrinter::device_box(float x1, float y1, float x2, float y2)
 {
-    if (!begin()) return;
-    painter_.setPen(QPen(qt_color(color), printer_.resolution() / screen_dpi));
-    painter_.setBrush(filled ? QBrush(qt_color(color)) : QBrush(Qt::NoBrush));
+    begin();
+    QPen outline = pen();
+    outline.setJoinStyle(Qt::MiterJoin);
+    painter_.setPen(outline);
+    painter_.setBrush(FillStyle == fill_styles::solid ? QBrush(qt_color(FillColor)) : QBrush(Qt::NoBrush));
     painter_.drawRect(QRectF(map(x1, y1), map(x2, y2)).normalized());
     painter_.setBrush(Qt::NoBrush);
 }
 
-void QtPrinter::text(float x, float y, const std::string& text, const Font& font, Color color, bool transparent)
+void QtPrinter::device_point(float x, float y)
 {
-    if (!begin()) return;
-    painter_.setFont(qt_font(font));
-    painter_.setPen(qt_color(color));
-    painter_.setBackgroundMode(transparent ? Qt::TransparentMode : Qt::OpaqueMode);
+    begin();
+    QPen dot(qt_color(ForeColor), std::max<double>(1, DrawWidth));
+    dot.setCapStyle(Qt::RoundCap);
+    painter_.setPen(dot);
+    painter_.drawPoint(map(x, y));
+}
+
+void QtPrinter::device_text(float x, float y, const std::string& text)
+{
+    begin();
+    painter_.setFont(font());
+    painter_.setPen(qt_color(ForeColor));
+    painter_.setBackgroundMode(FontTransparent() ? Qt::TransparentMode : Qt::OpaqueMode);
     painter_.setBackground(Qt::white);
-    const QPointF at = map(x, y);
-    painter_.drawText(QRectF(at, QSizeF(1e6, 1e6)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, with_line_breaks(text));
+    painter_.drawText(QRectF(map(x, y), QSizeF(1e7, 1e7)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, with_line_breaks(text));
     painter_.setBackgroundMode(Qt::TransparentMode);
 }
 
-void QtPrinter::picture(const std::string& resource, float x, float y, float width, float height)
+void QtPrinter::device_picture(const std::string& resource, double x, double y, double width, double height, bool keep_aspect)
 {
-    if (!begin()) return;
+    begin();
     QSvgRenderer* svg = pictures_->renderer(resource);
-    if (!svg) return;
-    svg->render(&painter_, QRectF(map(x, y), map(x + width, y + height)).normalized());
-}
-
-SizeTwips QtPrinter::measure_text(const std::string& text, const Font& font)
-{
-    const QFontMetricsF metrics(qt_font(font), &printer_);
-    const QSizeF size = metrics.size(0, with_line_breaks(text));
-    return {static_cast<float>(size.width() / px_per_unit_x()), static_cast<float>(size.height() / px_per_unit_y())};
-}
-
-float QtPrinter::page_width()
-{
-    return static_cast<float>(paint_rect_px().width() / printer_.resolution() * twips_per_inch);
-}
-
-float QtPrinter::page_height()
-{
-    return static_cast<float>(paint_rect_px().height() / printer_.resolution() * twips_per_inch);
-}
-
-void QtPrinter::new_page()
-{
-    if (!painter_.isActive()) {
-        if (!begin()) return;
+    if (!svg || width <= 0 || height <= 0) return;
+    QRectF target(x, y, width, height);
+    const QSizeF own = svg->viewBoxF().size();
+    if (keep_aspect && own.width() > 0 && own.height() > 0) {
+        // From the top left corner, as large as fits.
+        const double scale = std::min(width / own.width(), height / own.height());
+        target.setSize(own * scale);
     }
-    if (printer_.newPage()) ++pages_;
+    svg->render(&painter_, target);
 }
 
-void QtPrinter::end_doc()
+void QtPrinter::device_new_page()
 {
-    if (painter_.isActive()) painter_.end();
+    begin();
+    if (!printer_.newPage()) printer_error();
+    ++pages_;
 }
 
-void QtPrinter::kill_doc()
+void QtPrinter::device_end_doc()
 {
     if (!painter_.isActive()) return;
-    printer_.abort();
     painter_.end();
+    if (printer_.outputFormat() == QPrinter::PdfFormat) ++documents_to_file_;
 }
 
 }  // namespace lumetra

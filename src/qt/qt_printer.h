@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QString>
+#include <QStringList>
 
 #include "platform/desktop.h"
 
@@ -10,44 +11,62 @@ namespace lumetra {
 
 class PictureCache;
 
-// The printer the program draws on: a real printer, or a PDF file when there is
-// none (or when asked to). A document starts with its first drawing call.
+// The printer the program draws on: one of the system's printers, or "PDF", which
+// prints to a file. A document starts with its first drawing call; several
+// documents printed to one file name go to "name-2.pdf", "name-3.pdf" and on.
 class QtPrinter : public Printer {
 public:
+    static constexpr const char* pdf_printer = "PDF";
+
     QtPrinter(PictureCache& pictures, const QString& pdf_path, bool pdf_only);
     ~QtPrinter() override;
 
     QPrinter& device() { return printer_; }
+    // The installed printers, "PDF" last.
+    QStringList names() const;
+    // The file that "PDF" prints to; the next document is the first to that name.
+    void set_pdf_file(const QString& path);
+    QString pdf_file() const { return pdf_path_; }
 
-    void set_landscape(bool landscape) override;
-    void set_monochrome(bool monochrome) override;
-    void set_scale(float left, float top, float width, float height) override;
-    void line(float x1, float y1, float x2, float y2, Color color, int width_px, LineStyle style) override;
-    void box(float x1, float y1, float x2, float y2, Color color, bool filled) override;
-    void text(float x, float y, const std::string& text, const Font& font, Color color, bool transparent) override;
-    void picture(const std::string& resource, float x, float y, float width, float height) override;
-    SizeTwips measure_text(const std::string& text, const Font& font) override;
-    float page_width() override;
-    float page_height() override;
-    void new_page() override;
-    void end_doc() override;
-    void kill_doc() override;
+    void select_printer(const std::string& device_name) override;
+    std::string DeviceName() override;
+    std::string DriverName() override;
+    std::string Port() override;
+    std::int16_t Orientation() override;
+    void set_Orientation(std::int16_t orientation) override;
+    std::int16_t ColorMode() override;
+    void set_ColorMode(std::int16_t mode) override;
 
-    // Pages drawn in the current document.
+    // Sheets drawn in the current document.
     int pages() const { return pages_; }
 
+protected:
+    std::int32_t printable_width_px() override;
+    std::int32_t printable_height_px() override;
+    double dots_per_inch() override { return printer_.resolution(); }
+    SizePx device_text_size(const std::string& text) override;
+    void device_line(float x1, float y1, float x2, float y2) override;
+    void device_box(float x1, float y1, float x2, float y2) override;
+    void device_point(float x, float y) override;
+    void device_text(float x, float y, const std::string& text) override;
+    void device_picture(const std::string& resource, double x, double y, double width, double height, bool keep_aspect) override;
+    void device_new_page() override;
+    void device_end_doc() override;
+
 private:
-    bool begin();
-    QRectF paint_rect_px();
+    // Starts the document when none is open; a printer that cannot start one raises an error.
+    void begin();
     QPointF map(float x, float y);
-    double px_per_unit_x();
-    double px_per_unit_y();
+    QPen pen();
+    QFont font();
+    void use_pdf(const QString& path);
 
     PictureCache* pictures_;
     QPrinter printer_;
     QPainter painter_;
-    bool scaled_ = false;
-    float scale_left_ = 0, scale_top_ = 0, scale_width_ = 1, scale_height_ = 1;
+    bool pdf_only_;
+    QString pdf_path_;
+    int documents_to_file_ = 0;
     int pages_ = 0;
 };
 

@@ -57,9 +57,13 @@ TEST(ProjectorPictureArrays, NameADrawingForEveryItem)
 
 class SideView : public InstallationShown {};
 
-TEST_F(SideView, ControlsStandAtTheirDesignPlaces)
+// A window as designed, before any recalculation moved its controls.
+class DesignedWindow : public FreshProgram {};
+
+TEST_F(DesignedWindow, ControlsStandAtTheirDesignPlaces)
 {
-    Throw& w = window();
+    program = std::make_unique<Program>(desktop);
+    Throw w(*program);
     struct LineCase { const Line* line; float x1, y1, x2, y2; LineStyle style; Color color; };
     const LineCase lines[] = {
         {&w.Line2, 8985, 4680, 0, 4680, LineStyle::dash, colors::black},

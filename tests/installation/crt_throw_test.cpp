@@ -421,8 +421,9 @@ TEST_F(CrtThrow, Series3TakesItsLensBySizeAndWritesTheNote)
         const char* note;
     };
     const Case cases[] = {
-        {position_top, 80, "12", " Lens Ring Position = 100,  CRT Spacers = 100"},
-        {position_top, 64, "11", " Lens Ring Position = 100,  CRT Spacers = 100"},
+        // The layout shows a top angle negated.
+        {position_top, 80, "-12", " Lens Ring Position = 100,  CRT Spacers = 100"},
+        {position_top, 64, "-11", " Lens Ring Position = 100,  CRT Spacers = 100"},
         {position_bottom, 120.01f, "12", " Lens Ring Position = 200,  CRT Spacers = 200 and 0.2mm"},
         {position_center, 80, "0", " Lens Ring Position = 100,  CRT Spacers = 100 and 0.8mm"},
         {position_center, 130, "0", " Lens Ring Position = 200,  CRT Spacers = 200 and 0.8mm"},

@@ -48,6 +48,15 @@ TEST(NumberMasks, RoundHalvesAwayFromZero)
     for (const auto& c : cases) EXPECT_EQ(format_number(c.value, c.mask), c.expected) << c.value << " " << c.mask;
 }
 
+TEST(ShortestFloatText, ReadsBackAsTheSameFloat)
+{
+    const std::pair<float, const char*> cases[] = {
+        {15.2f, "15.2"}, {13.6f, "13.6"}, {0.0f, "0"}, {-0.0f, "0"}, {-2.0f, "-2"}, {-15.2f, "-15.2"},
+        {0.0001f, "0.0001"}, {1.3333334f, "1.3333334"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(shortest_float_text(value), text) << value;
+}
+
 TEST(LeadingNumber, ReadsDigitsAndOnePoint)
 {
     const std::pair<const char*, double> cases[] = {
@@ -64,6 +73,19 @@ TEST(StrictNumber, RefusesAnythingButAPlainPositiveNumber)
     EXPECT_EQ(parse_positive_number(" 72 "), 72.0);
     EXPECT_EQ(parse_positive_number(".5"), 0.5);
     EXPECT_EQ(parse_number("0"), 0.0);
+    EXPECT_EQ(parse_number("5."), 5.0);
+}
+
+TEST(Numbers, BeyondADoubleAreRefusedOrZero)
+{
+    const std::string huge = "1" + std::string(400, '0');
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    EXPECT_EQ(parse_number(huge), std::nullopt);
+    EXPECT_EQ(parse_number(tiny), 0.0);
+    EXPECT_EQ(leading_number(huge + "x"), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(leading_number(tiny), 0.0);
+    EXPECT_EQ(format_number(1e300, "0").size(), 301u);
+    EXPECT_EQ(format_number(1.5e-300, "0.00"), "0.00");
 }
 
 TEST(Colors, ConvertFromBlueGreenRed)

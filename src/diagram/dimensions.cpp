@@ -1,0 +1,79 @@
+#include "app/program.h"
+#include "diagram/side_view.h"
+#include "installation/installation_types.h"
+#include "installation/throw_form.h"
+
+namespace lumetra {
+
+namespace {
+
+// (round(Y1 + Y2) \ 2) - lift: halves to even, then a division that truncates.
+float label_top(const Line& line, int lift)
+{
+    const std::int32_t sum = to_int32(double(line.Y1 + line.Y2)).value_or(0);
+    return static_cast<float>(sum / 2 - lift);
+}
+
+}  // namespace
+
+void Throw::annotate_diagram()
+{
+    const float floor = Line2.Y2;
+    auto dimension = [&](Line& line, Label& label, int lift) {
+        line.X2 = line.X1;
+        label.Left = line.X1 - 180;
+        label.Top = label_top(line, lift);
+        // The label never reaches below the floor line.
+        if (label.Top + label.Height > floor) label.Top = floor - label.Height;
+        label.set_caption(format_length((line.Y2 - line.Y1) / static_cast<float>(drawing_scale)));
+    };
+    dimension(line_flr_proj, lblflr_proj, 115);
+    dimension(line_flr_ceiling, lblflr_ceiling, 125);
+
+    lineHoriz_flr_proj.X1 = line_flr_proj.X1 - 35;
+    lineHoriz_flr_proj.X2 = lineHoriz_flr_proj.X1 + 450;
+    lineHoriz_flr_proj.Y1 = line_flr_proj.Y1;
+    lineHoriz_flr_proj.Y2 = line_flr_proj.Y1;
+    lineHoriz_flr_ceiling.X1 = line_flr_ceiling.X1 - 35;
+    lineHoriz_flr_ceiling.X2 = lineHoriz_flr_ceiling.X1 + 600;
+    lineHoriz_flr_ceiling.Y1 = line_flr_ceiling.Y1;
+    lineHoriz_flr_ceiling.Y2 = line_flr_ceiling.Y1;
+
+    hdimbox.set_text(format_length(projector_throw));
+    hdimbox.Left = static_cast<float>(screen_x - (screen_x - static_cast<double>(projector_x)) / 2 - 308);
+
+    const auto x = static_cast<float>(projector_x);
+    lineNear.X1 = x;
+    lineFlr_HTD.X1 = x;
+    lineFlr_HTD.X2 = x;
+    lineFlr_HTD.Y1 = lineHoriz_flr_proj.Y1;
+    Line4(20).X1 = x;
+    Line4(20).X2 = x;
+    line_back_proj.Visible = false;
+}
+
+void Throw::show_crt_dimensions()
+{
+    for (Control* shown : {static_cast<Control*>(&line_TD), static_cast<Control*>(&lineHoriz_flr_ceiling),
+                           static_cast<Control*>(&line_Hcent), static_cast<Control*>(&lblHcent)})
+        shown->Visible = true;
+    lineFlr_HTD.Y2 = Line4(20).Y1 - 30;
+    if (position_mode != position_top && position_mode != position_center) return;
+
+    for (Control* shown : {static_cast<Control*>(&line_flr_ceiling), static_cast<Control*>(&line_flr_proj),
+                           static_cast<Control*>(&lineHoriz_flr_proj), static_cast<Control*>(&lineFlr_HTD),
+                           static_cast<Control*>(&lblflr_ceiling), static_cast<Control*>(&lblflr_proj)})
+        shown->Visible = true;
+    if (position_mode != position_top) return;
+    lineCeiling.Visible = true;
+    const char* array = series(0).Checked ? "Lm_09" : series(4).Checked ? "Lm_04" : series(1).Checked ? "lm_L24"
+                        : series(2).Checked ? "lm_r84" : "Lm_74";
+    // A projector whose top lies below the screen's top edge hangs from no ceiling line.
+    if (ProjectorPictures(array)(0).Top > screen_pic.Y1) {
+        lineCeiling.Visible = false;
+        line_Hcent.Visible = false;
+        lblHcent.Visible = false;
+    }
+}
+
+}  // namespace lumetra

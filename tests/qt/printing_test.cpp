@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "qt/qt_convert.h"
+#include "qt/qt_desktop.h"
+
+namespace lumetra {
+namespace {
+
+// What poppler's tools read from a PDF file.
+QString pdf_tool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(20000) || process.exitCode() != 0) return QStringLiteral("<failed>");
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pdf_pages(const QString& path)
+{
+    const QString info = pdf_tool(QStringLiteral("pdfinfo"), {path});
+    for (const QString& line : info.split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+    return -1;
+}
+
+bool pdf_landscape(const QString& path)
+{
+    const QString info = pdf_tool(QStringLiteral("pdfinfo"), {path});
+    for (const QString& line : info.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("Page size:"))) continue;
+        const QStringList parts = line.mid(10).simplified().split(QLatin1Char(' '));
+        return parts.size() >= 3 && parts[0].toDouble() > parts[2].toDouble();
+    }
+    return false;
+}
+
+class QtPrinting : public ::testing::Test {
+protected:
+    QtDesktop::Options options() const
+    {
+        QtDesktop::Options o;
+        o.instance_folder = to_std(folder.path());
+        o.pdf_path = to_std(pdf());
+        o.print_to_pdf_only = true;
+        return o;
+    }
+    QString pdf(const char* name = "out.pdf") const { return folder.filePath(QLatin1String(name)); }
+    QTemporaryDir folder;
+};
+
+TEST_F(QtPrinting, EachDocumentToOneFileNameGoesToAFileOfItsOwnWithTextInPoints)
+{
+    QtDesktop desktop(options());
+    Printer& printer = desktop.printer();
+    for (int copy = 1; copy <= 2; ++copy) {
+        printer.set_Orientation(orientations::landscape);
+        printer.set_ScaleLeft(-400);
+        printer.set_ScaleTop(-200);
+        printer.set_ScaleWidth(1000);  // a coarse scale across, a fine one down
+        printer.set_ScaleHeight(100000);
+        printer.FontName = "Arial";
+        printer.FontSize = 12;
+        printer.CurrentX = 0;
+        printer.CurrentY = 0;
+        printer.Print("Sheet " + std::to_string(copy));
+        printer.NewPage();
+        printer.Line(0, 0, 500, 50000);
+        printer.EndDoc();
+    }
+    ASSERT_TRUE(QFile::exists(pdf()));
+    ASSERT_TRUE(QFile::exists(pdf("out-2.pdf")));
+    EXPECT_FALSE(QFile::exists(pdf("out-3.pdf")));
+    for (const QString& file : {pdf(), pdf("out-2.pdf")}) {
+        EXPECT_EQ(pdf_pages(file), 2) << to_std(file);
+        EXPECT_TRUE(pdf_landscape(file)) << to_std(file);
+    }
+    EXPECT_TRUE(pdf_tool(QStringLiteral("pdftotext"), {pdf("out-2.pdf"), QStringLiteral("-")}).contains(QLatin1String("Sheet 2")));
+
+    // The words' boxes, in points: a 12-point text is about 12 points high, whatever the scale.
+    const QString boxes = pdf_tool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf(), QStringLiteral("-")});
+    const qsizetype at = boxes.indexOf(QLatin1String("<word"));
+    ASSERT_GE(at, 0) << to_std(boxes);
+    const QString word = boxes.mid(at, boxes.indexOf(QLatin1Char('>'), at) - at);
+    auto attribute = [&](const char* name) {
+        const QString key = QLatin1String(name) + QLatin1String("=\"");
+        const qsizetype from = word.indexOf(key) + key.size();
+        return word.mid(from, word.indexOf(QLatin1Char('"'), from) - from).toDouble();
+    };
+    const double height = attribute("yMax") - attribute("yMin");
+    EXPECT_GT(height, 10);
+    EXPECT_LT(height, 16);
+}
+
+TEST_F(QtPrinting, ThePrintDialogChoosesWithoutChangingTheCurrentPrinter)
+{
+    QtDesktop desktop(options());
+    EXPECT_EQ(desktop.printer_names(), std::vector<std::string>{"PDF"});
+    const QString chosen = pdf("chosen.pdf");
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        seen = true;
+        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(chosen);
+        if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"))) copies->setValue(2);
+        dialog->accept();
+    });
+    PrintDialogRequest request;
+    request.flags = 0x140003;
+    request.min_page = 1;
+    request.from_page = 1;
+    request.to_page = 3;
+    request.max_page = 3;
+    const std::optional<PrintDialogResult> result = desktop.print_dialog(request);
+    ASSERT_TRUE(seen);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_EQ(result->printer_name, "PDF");
+    EXPECT_EQ(result->port, to_std(chosen));
+    EXPECT_EQ(result->copies, 2);
+
+    // Printing to "PDF" now goes to the file the dialog named.
+    Printer& printer = desktop.printer();
+    printer.select_printer("PDF");
+    printer.PSet(0, 0);
+    printer.EndDoc();
+    EXPECT_TRUE(QFile::exists(chosen));
+    EXPECT_FALSE(QFile::exists(pdf()));
+
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    EXPECT_EQ(desktop.print_dialog(request), std::nullopt);
+}
+
+}  // namespace
+}  // namespace lumetra

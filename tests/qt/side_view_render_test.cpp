@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+#include "app/init.h"
+#include "app/program.h"
+#include "calculator/screens.h"
+#include "installation/throw_form.h"
+#include "qt/form_window.h"
+#include "qt/pictures.h"
+#include "qt/qt_convert.h"
+#include "qt/qt_desktop.h"
+
+namespace lumetra {
+namespace {
+
+// The installation window of the real program, offscreen, as the calculator opens it.
+class SideViewRender : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        QtDesktop::Options options;
+        options.instance_folder = to_std(folder.path());
+        desktop = std::make_unique<QtDesktop>(options);
+        program = std::make_unique<Program>(*desktop);
+        desktop->adopt(program->forms());
+        desktop->deliver([this] { program->start(); });
+        desktop->deliver([this] { program->init().start.press(); });
+        QTimer answerer;
+        QObject::connect(&answerer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+        });
+        answerer.start(10);
+        desktop->deliver([this] { program->screens().Calc.press(); });
+    }
+
+    Throw& window() { return program->throw_form(); }
+
+    QImage grab(const char* name)
+    {
+        auto* shown = desktop->window(window());
+        EXPECT_NE(shown, nullptr);
+        QImage image = shown->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        image.setDevicePixelRatio(1);
+        // Set LUMETRA_SAVE_GRABS to a folder to look at the pictures.
+        if (const char* out = std::getenv("LUMETRA_SAVE_GRABS")) image.save(QString::fromUtf8(out) + '/' + name + ".png");
+        return image;
+    }
+
+    QPoint pixel(float x_twips, float y_twips) const
+    {
+        return {int(x_twips / desktop->twips_per_pixel_x()), int(y_twips / desktop->twips_per_pixel_y())};
+    }
+
+    // Dark pixels in a rectangle given in twips.
+    int dark_pixels(const QImage& image, float left, float top, float width, float height) const
+    {
+        const QPoint a = pixel(left, top), b = pixel(left + width, top + height);
+        int dark = 0;
+        for (int y = a.y(); y < b.y(); ++y)
+            for (int x = a.x(); x < b.x(); ++x)
+                if (x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 140) ++dark;
+        return dark;
+    }
+
+    QTemporaryDir folder;
+    std::unique_ptr<QtDesktop> desktop;
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(SideViewRender, FloorRulersAndScreenArePaintedWhereTheTwipsSay)
+{
+    const QImage image = grab("side_view_start");
+    // The dashed floor: dark along most of its row, with gaps.
+    const int floor_row = pixel(0, 4680).y();
+    int floor_dark = 0;
+    for (int x = 0; x < pixel(8985, 0).x(); ++x) floor_dark += qGray(image.pixel(x, floor_row)) < 140 ? 1 : 0;
+    EXPECT_GT(floor_dark, pixel(8985, 0).x() / 2);
+    EXPECT_LT(floor_dark, pixel(8985, 0).x() - 10) << "the floor is dashed";
+    // The distance ruler's axis is solid; the height ruler's axis stands at x 9000.
+    EXPECT_GT(dark_pixels(image, 0, 5145, 8370, 30), pixel(8370, 0).x() * 9 / 10);
+    EXPECT_GT(dark_pixels(image, 8985, 1000, 30, 3700), pixel(0, 3700).y() * 9 / 10);
+    // The screen line, three pixels wide, from y 3375 to 4575.
+    EXPECT_GT(dark_pixels(image, 8265, 3400, 60, 1150), 2 * pixel(0, 1150).y());
+    EXPECT_EQ(dark_pixels(image, 8265, 1500, 60, 1000), 0) << "nothing above the screen";
+    // The labels under and beside the ticks.
+    EXPECT_GT(dark_pixels(image, 6795, 5280, 615, 255), 5) << "distance label 1";
+    EXPECT_GT(dark_pixels(image, 9060, 1710, 300, 255), 5) << "height label 13";
+    EXPECT_EQ(window().Label1(1).Caption(), "60");
+}
+
+TEST_F(SideViewRender, PicturesAreDrawnInsideTheirRectangles)
+{
+    desktop->deliver([this] {
+        for (std::string_view name : window().projector_picture_names())
+            window().ProjectorPictures(name).for_each([](int, Image& p) { p.Visible = false; });
+        Image& panel = window().ProjectorPictures("fx744")(1);
+        place(panel, 2400, 4680 - 255, 855, 255);
+        panel.Visible = true;
+        Image& crt = window().ProjectorPictures("Lm_09")(0);
+        place(crt, 4800, 1500, 780, 300);
+        crt.Visible = true;
+    });
+    const QImage image = grab("side_view_pictures");
+    EXPECT_GT(dark_pixels(image, 2400, 4425, 855, 255), 40);
+    EXPECT_EQ(dark_pixels(image, 2400, 3900, 855, 480), 0) << "nothing above the floor picture";
+    EXPECT_GT(dark_pixels(image, 4800, 1500, 780, 300), 40);
+    EXPECT_EQ(dark_pixels(image, 4800, 1050, 780, 420), 0) << "nothing above the ceiling picture";
+    EXPECT_EQ(dark_pixels(image, 5610, 1500, 400, 300), 0) << "nothing right of it";
+}
+
+TEST_F(SideViewRender, EveryPictureOfTheWindowHasItsDrawing)
+{
+    PictureCache pictures;
+    int items = 0;
+    for (std::string_view name : window().projector_picture_names())
+        window().ProjectorPictures(name).for_each([&](int i, Image& picture) {
+            ++items;
+            EXPECT_NE(pictures.renderer(picture.Picture), nullptr) << name << "(" << i << ") " << picture.Picture;
+        });
+    EXPECT_EQ(window().projector_picture_names().size(), 29u);
+    EXPECT_EQ(items, 24 * 4 + 5 * 3);
+    for (const Image* image : {&window().imgArrow, &window().imgArrow_V, &window().Image3})
+        EXPECT_NE(pictures.renderer(image->Picture), nullptr) << image->name();
+}
+
+}  // namespace
+}  // namespace lumetra
