@@ -242,7 +242,7 @@ void tip::design()
         place(Label2(h.index), h.left, h.top, h.width, 255);
         Label2(h.index).set_caption(h.caption);
         Label2(h.index).ForeColor = h.color;
-        Label2(h.index).font.bold = true;
+        Label2(h.index).font.bold = h.color != colors::black;
     }
     const float value_left[] = {720, 1140, 1560};
     for (int i = 0; i <= 5; ++i) {

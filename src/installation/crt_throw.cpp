@@ -51,6 +51,15 @@ std::int32_t whole_inches(float inches)
 
 }  // namespace
 
+void Throw::crt_dimension_reset()
+{
+    // The calculator recomputes the reset screen from its width: re-applying the last
+    // request (from a height or a diagonal, with a narrow aspect) could give a width the
+    // model refuses again, and every refusal would recalculate inside the last one.
+    program_.state.update_request = update_from_width;
+    dimension_reset(program_);
+}
+
 void Throw::crt_series0_check()
 {
     crt_fit_check(series0_fit.series_item);
@@ -66,7 +75,7 @@ void Throw::crt_fit_check(int series_item)
     const FitModel& model = series_item == 0 ? series0_fit : series4_fit;
     const SharedState& s = program_.state;
     if (fit_limits_refuse(model, s.screen_width, s.typed_throw_distance)) {
-        dimension_reset(program_);
+        crt_dimension_reset();
         return;
     }
     crt_fit_throw();
@@ -109,7 +118,7 @@ void Throw::crt_fit_throw()
 
     const std::optional<FitSolve> solved = crt_fit_solve(s.typed_throw_distance, angle);
     if (!solved) {
-        dimension_reset(program_);
+        crt_dimension_reset();
         return;
     }
     s.screen_width = solved->width;
@@ -146,7 +155,7 @@ void Throw::crt_table_check(std::int16_t index)
     const bool width_refused = s.screen_width < limits.lowest || s.screen_width > limits.highest;
     const bool typed_refused = index == 2 && (t >= table_model_longest_typed || (t > 0 && t < table_model_shortest_typed));
     if (width_refused || typed_refused) {
-        dimension_reset(program_);
+        crt_dimension_reset();
         return;
     }
     if (t <= 0) {
@@ -164,7 +173,7 @@ void Throw::crt_table_solve(std::int16_t index)
     // Every way the tables cannot give the typed distance ends in one refusal, with
     // the typed distance cleared, so the recalculation it starts solves nothing.
     if (!target) {
-        dimension_reset(program_);
+        crt_dimension_reset();
         return;
     }
     const double T = *target;
@@ -184,7 +193,7 @@ void Throw::crt_table_solve(std::int16_t index)
         reached = table_throw_step(index, true).has_value();
     }
     if (!reached) {
-        dimension_reset(program_);
+        crt_dimension_reset();
         return;
     }
     s.typed_throw_distance = 0;

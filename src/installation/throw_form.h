@@ -269,6 +269,7 @@ private:
 
     // The CRT computations' own parts.
     void crt_fit_check(int series_item);
+    void crt_dimension_reset();
     void store_ring_pair(const std::optional<RingAngles>& angles, int first_item);
     void place_crt_pictures(std::string_view array);
     void crt_table_solve(std::int16_t index);

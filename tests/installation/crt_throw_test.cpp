@@ -112,6 +112,21 @@ TEST_F(CrtThrow, FitModelsRefuseWidthsOutsideTheirOwnLimits)
     }
 }
 
+TEST_F(CrtThrow, TheResetScreenIsTakenFromItsWidth)
+{
+    // Re-applied from the height with a square aspect, the reset screen would be 60
+    // inches wide, which the model refuses again, and again inside that.
+    model_limits_off = true;
+    state().expert_mode = flag_true;
+    choose(4);
+    state().aspect_ratio = 1.0f;
+    state().update_request = update_from_height;
+    recalc_with_width(60);
+    EXPECT_EQ(messages(), std::vector<std::string>{dimension_message});
+    EXPECT_EQ(state().screen_width, 80);
+    EXPECT_EQ(state().screen_height, 80);
+}
+
 TEST_F(CrtThrow, FitModelsPlaceTheirPicturesAtTheThrowAndSetTheRings)
 {
     state().expert_mode = flag_true;
