@@ -240,6 +240,7 @@ void tip::design()
     };
     for (const HeadRow& h : heads) {
         place(Label2(h.index), h.left, h.top, h.width, 255);
+        Label2(h.index).AutoSize = true;
         Label2(h.index).set_caption(h.caption);
         Label2(h.index).ForeColor = h.color;
         Label2(h.index).font.bold = h.color != colors::black;

@@ -107,6 +107,4 @@ void Throw::panel_throw_range(std::int16_t fit)
     if (result.label_rulers) label_rulers(drawing_scale);
 }
 
-void Throw::draw_placement_overlay() {}
-
 }  // namespace lumetra

@@ -140,13 +140,9 @@ std::optional<FileError> write_file_atomically(const std::string& path, std::str
     };
     if (replaces) ::fchmod(fd.get(), old.st_mode & 07777);
     if (const int e = write_all(fd.get(), bytes)) return fail(e);
-    if (::fsync(fd.get()) != 0) return fail(errno);
+    if (::fdatasync(fd.get()) != 0) return fail(errno);
     if (const int e = fd.close()) return fail(e);
     if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
-
-    // The rename itself reaches the disk with the folder's entry.
-    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.get() >= 0) ::fsync(dir.get());
     return std::nullopt;
 }
 

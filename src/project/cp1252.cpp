@@ -69,13 +69,26 @@ std::pair<char32_t, std::size_t> next_code_point(std::string_view text, std::siz
     return {c, length};
 }
 
+// The length of the run of plain ASCII from `at`, the same in both encodings.
+std::size_t ascii_run(std::string_view text, std::size_t at)
+{
+    std::size_t end = at;
+    while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+    return end - at;
+}
+
 }  // namespace
 
 std::string cp1252_to_utf8(std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size());
-    for (char b : bytes) append_utf8(out, code_point_of(static_cast<unsigned char>(b)));
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t run = ascii_run(bytes, at);
+        out.append(bytes.substr(at, run));
+        at += run;
+        if (at < bytes.size()) append_utf8(out, code_point_of(static_cast<unsigned char>(bytes[at++])));
+    }
     return out;
 }
 
@@ -84,6 +97,10 @@ std::string utf8_to_cp1252(std::string_view text)
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
+        const std::size_t run = ascii_run(text, at);
+        out.append(text.substr(at, run));
+        at += run;
+        if (at == text.size()) break;
         const auto [c, length] = next_code_point(text, at);
         out += static_cast<char>(byte_of(c));
         at += length;

@@ -134,6 +134,11 @@ QStringList qt_name_filters(const std::string& filter)
 {
     const QStringList parts = to_qstring(filter).split(QLatin1Char('|'));
     QStringList out;
+    // A bare pattern, "*.lmt", lists the files it matches.
+    if (parts.size() == 1) {
+        if (!parts[0].trimmed().isEmpty()) out << parts[0].trimmed();
+        return out;
+    }
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString description = parts[i].trimmed();
         QString patterns = parts[i + 1].trimmed();

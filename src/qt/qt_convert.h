@@ -32,7 +32,8 @@ std::int16_t shift_state(Qt::KeyboardModifiers modifiers);
 int qt_index(const std::string& utf8, int byte_offset);
 int byte_offset(const QString& text, int qt_index);
 
-// "Project files (*.lmt)|*.lmt|All files (*.*)|*.*" as the name filters of a file dialog.
+// "Project files (*.lmt)|*.lmt|All files (*.*)|*.*", or a bare "*.lmt", as the name
+// filters of a file dialog.
 QStringList qt_name_filters(const std::string& filter);
 
 // The same families for fonts that Qt picks by name (message boxes, printing).

@@ -330,7 +330,10 @@ std::optional<FileDialogResult> QtDesktop::file_dialog(const FileDialogRequest& 
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!request.default_ext.empty()) dialog.setDefaultSuffix(to_qstring(request.default_ext));
     if (request.save && !(request.flags & file_dialog_flags::overwrite_prompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!request.file_name.empty()) {
+    // A start name that is a pattern only filters; the name box starts empty, and any
+    // name typed there is taken as it stands.
+    const bool start_is_pattern = request.file_name.find_first_of("*?") != std::string::npos;
+    if (!request.file_name.empty() && !start_is_pattern) {
         const QFileInfo start(to_qstring(request.file_name));
         if (start.isAbsolute()) dialog.setDirectory(start.absolutePath());
         dialog.selectFile(start.fileName());

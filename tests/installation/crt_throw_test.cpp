@@ -503,7 +503,13 @@ TEST_F(CrtThrow, AFixedPanelModelOffsetsFromItsTableRow)
     ASSERT_TRUE(select({"mxrgy744", 3}));
     const float near_throw = w.projector_throw, far_throw = state().far_throw;
     const std::int32_t x = w.projector_x;
-    const float far_x1 = w.lineFar.X1;
+    // The overlay draws the far line again afterwards: watch it around the step.
+    float far_x1 = 0, far_x1_after = 0;
+    w.step_hook = [&](Step step) -> std::optional<bool> {
+        if (step == Step::apply_throw_point) far_x1 = w.lineFar.X1;
+        if (step == Step::annotate_diagram) far_x1_after = w.lineFar.X1;
+        return std::nullopt;
+    };
     w.throw_point_changed = flag_true;
     w.throwpoint(0).Checked = false;
     w.throwpoint(1).Checked = true;
@@ -512,7 +518,7 @@ TEST_F(CrtThrow, AFixedPanelModelOffsetsFromItsTableRow)
     EXPECT_FLOAT_EQ(w.projector_throw, static_cast<float>(near_throw + 11.3));
     EXPECT_FLOAT_EQ(state().far_throw, static_cast<float>(far_throw + 11.3));
     EXPECT_EQ(w.projector_x, std::lround(x - half));
-    EXPECT_EQ(w.lineFar.X1, far_x1 + half);
+    EXPECT_EQ(far_x1_after, far_x1 + half);
 }
 
 }  // namespace

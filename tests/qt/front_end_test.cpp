@@ -611,6 +611,7 @@ TEST(FileDialogFilters, PairsBecomeNameFilters)
         {"Project files (*.lmt)|*.lmt", {"Project files (*.lmt)"}},
         {"Projects|*.lmt|All files|*.*", {"Projects (*.lmt)", "All files (*.*)"}},
         {"Pictures|*.svg;*.png", {"Pictures (*.svg *.png)"}},
+        {"*.lmt", {"*.lmt"}},
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(qt_name_filters(c.filter), c.expected) << c.filter;
