@@ -319,7 +319,7 @@ TEST_F(RealProgram, ThePasteOfAFilteredBoxIsTypedThroughItsFilterAndFreeTextBoxe
     for (const auto& [box, expected] : boxes) {
         auto* w = find<QLineEdit>(installation, ("Text1_" + std::to_string(box)).c_str());
         w->setFocus();
-        desktop->deliver([&] { installation.Text1(box).select_all(); });
+        desktop->deliver([&, index = box] { installation.Text1(index).select_all(); });
         QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(installation.Text1(box).Text(), expected) << box;
         EXPECT_EQ(w->text(), QString::fromUtf8(expected)) << box;
