@@ -483,14 +483,17 @@ TEST_F(Overlay, EveryFixedPanelModelInEveryPositionItAllows)
             EXPECT_EQ(far_range_shown(), far_range ? far_range_on : far_range_off);
             EXPECT_EQ(w.imgArrow_V.Visible,
                       family.style == RangeStyle::range_both_rows || family.style == RangeStyle::range_shift_only);
-            if (far_range) EXPECT_EQ(w.txtHTDFar.Text(), w.format_length(state().far_throw));
+            if (far_range) {
+                EXPECT_EQ(w.txtHTDFar.Text(), w.format_length(state().far_throw));
+            }
             // The position handler writes its own note after the recalculation here.
-            if (item.ref.menu == "mxra344" && position == position_center)
+            if (item.ref.menu == "mxra344" && position == position_center) {
                 EXPECT_EQ(w.Text1(19).Text(), "Removal of lens spacers is required for this throw angle.");
-            else if (family.style == RangeStyle::range_both_rows)
+            } else if (family.style == RangeStyle::range_both_rows) {
                 EXPECT_EQ(w.Text1(19).Text(), "Projector can be positioned anywhere along the lines indicated.");
-            else if (family.style != RangeStyle::range_single)
+            } else if (family.style != RangeStyle::range_single) {
                 EXPECT_EQ(w.Text1(19).Text(), "Projector can be positioned anywhere along the line indicated.");
+            }
             EXPECT_TRUE(w.line_Hcent.Visible && w.lblHcent.Visible);
             const bool floor = lumetra::floor_controls_shown(w.position_mode, item.ref);
             EXPECT_EQ(floor_controls_shown(), floor ? floor_on : floor_off);
