@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "catalogue/projector_catalogue.h"
 #include "installation/installation_fixture.h"
 #include "overlay/overlay_families.h"
 
@@ -450,6 +452,55 @@ TEST_F(Overlay, Fx74RangeDrawnByThePreparation)
     EXPECT_EQ(w.lineFar.X1, 5440 + picture_width / 2);
     EXPECT_EQ(w.lineHoriz_flr_proj.Y1, upper_top + picture_height);
     EXPECT_EQ(floor_controls_shown(), floor_off);
+}
+
+// As a user: every fixed-panel item of the menu, then every position its handler leaves
+// enabled, each drawn completely by the recalculation that the click runs.
+TEST_F(Overlay, EveryFixedPanelModelInEveryPositionItAllows)
+{
+    Throw& w = window();
+    int drawings = 0;
+    for (const ProjectorItem& item : projector_catalogue()) {
+        if (item.ref.menu == "series" || item.hidden) continue;
+        answer_sxga(0);
+        ASSERT_TRUE(select(item.ref)) << item_name(item.ref);
+        for (PositionMode position = position_top; position <= position_special; ++position) {
+            if (!w.position(position).Enabled) continue;
+            SCOPED_TRACE(item_name(item.ref) + " position " + std::to_string(position));
+            if (!w.position(position).Checked) click(w.position(position));
+            const OverlayFamily* row = find_overlay_case(item.ref);
+            const OverlayFamily& family = row ? *row : image2_fixed_lenses().items.contains(item.ref) ? image2_fixed_lenses() : fx74_range();
+            const std::array<bool, 4> pictures = shown(family.pictures);
+            const int visible = static_cast<int>(std::count(pictures.begin(), pictures.end(), true));
+            const bool zoom = family.style == RangeStyle::range_one_row || family.style == RangeStyle::range_both_rows ||
+                              family.style == RangeStyle::range_floor_row;
+            switch (family.style) {
+            case RangeStyle::range_both_rows: EXPECT_EQ(visible, 4); break;
+            case RangeStyle::range_single: EXPECT_EQ(visible, 1); break;
+            default: EXPECT_EQ(visible, 2);
+            }
+            const bool far_range = zoom && (family.far_range_items.empty() || family.far_range_items.contains(item.ref));
+            EXPECT_EQ(far_range_shown(), far_range ? far_range_on : far_range_off);
+            EXPECT_EQ(w.imgArrow_V.Visible,
+                      family.style == RangeStyle::range_both_rows || family.style == RangeStyle::range_shift_only);
+            if (far_range) {
+                EXPECT_EQ(w.txtHTDFar.Text(), w.format_length(state().far_throw));
+            }
+            // The position handler writes its own note after the recalculation here.
+            if (item.ref.menu == "mxra344" && position == position_center) {
+                EXPECT_EQ(w.Text1(19).Text(), "Removal of lens spacers is required for this throw angle.");
+            } else if (family.style == RangeStyle::range_both_rows) {
+                EXPECT_EQ(w.Text1(19).Text(), "Projector can be positioned anywhere along the lines indicated.");
+            } else if (family.style != RangeStyle::range_single) {
+                EXPECT_EQ(w.Text1(19).Text(), "Projector can be positioned anywhere along the line indicated.");
+            }
+            EXPECT_TRUE(w.line_Hcent.Visible && w.lblHcent.Visible);
+            const bool floor = lumetra::floor_controls_shown(w.position_mode, item.ref);
+            EXPECT_EQ(floor_controls_shown(), floor ? floor_on : floor_off);
+            ++drawings;
+        }
+    }
+    EXPECT_GT(drawings, 100);
 }
 
 }  // namespace
