@@ -35,6 +35,7 @@ credits::credits(Program& program)
     place(lblVersion, 2880, 900, 4215, 285);
     lblVersion.alignment = Alignment::center;
     Command6.Caption = "&Close";
+    Command6.Cancel = true;  // Escape closes the box
     place(Command6, 5760, 1560, 1335, 435);
 
     on_load = [this] { Form_Load(); };

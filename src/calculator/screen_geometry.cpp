@@ -44,6 +44,42 @@ ScreenSize screen_from_diagonal(std::int16_t diagonal, float aspect)
     return s;
 }
 
+namespace {
+
+double as_held(double size) { return fits_float(size) ? static_cast<float>(size) : size; }
+
+double whole(double size)
+{
+    if (auto rounded = to_int32(size)) return *rounded;
+    return size;  // far beyond what any check accepts
+}
+
+}  // namespace
+
+WideScreenSize wide_screen_from(int from, double size, float aspect)
+{
+    WideScreenSize s;
+    switch (from) {
+    case 0:
+        s.height = as_held(size);
+        s.width = as_held(static_cast<double>(aspect) * s.height);
+        break;
+    case 1:
+        s.width = as_held(size);
+        s.height = as_held(s.width / aspect);
+        break;
+    default: {
+        s.diagonal = whole(size);
+        const float t = static_cast<float>(std::atan(1.0 / aspect));
+        s.height = as_held(std::sin(static_cast<double>(t)) * s.diagonal);
+        s.width = as_held(std::cos(static_cast<double>(t)) * s.diagonal);
+        return s;
+    }
+    }
+    s.diagonal = whole(std::sqrt(s.height * s.height + s.width * s.width));
+    return s;
+}
+
 void store_screen(SharedState& state, const ScreenSize& size)
 {
     state.screen_height = size.height;

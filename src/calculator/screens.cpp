@@ -201,7 +201,7 @@ Screens::Screens(Program& program)
     mnuToolTips.on_click = [this] { mnuToolTips_Click(); };
     Ontop.on_click = [this] { Ontop_Click(); };
     about.on_click = [this] { program_.credits_form().show(); };
-    mnuOpenProject.on_click = [this] { open_project(program_); };
+    mnuOpenProject.on_click = [this] { open_project_command(program_); };
     mnuExit.on_click = [this] { end_program(desktop()); };
 }
 
@@ -251,11 +251,6 @@ void Screens::Timer3_Timer()
     icon_step = static_cast<std::int16_t>(icon_step == 2 ? 0 : icon_step + 1);
 }
 
-void Screens::reset_screen_state()
-{
-    store_screen(program_.state, reset_screen);
-}
-
 void Screens::recompute_screen(std::int16_t index)
 {
     // 0-2 step a size up, 3-5 recompute from it as it stands.
@@ -269,32 +264,47 @@ void Screens::screen_step_down(std::int16_t index)
 
 void Screens::step_and_recompute(std::int16_t index, int step)
 {
-    SharedState& s = program_.state;
+    const SharedState& s = program_.state;
     const int from = index >= 0 && index <= 5 ? index % 3 : -1;  // 0 height, 1 width, 2 diagonal
-    bool held = true;
-    if (step != 0) {
-        switch (from) {
-        case 0: s.screen_height = static_cast<float>(s.screen_height + static_cast<double>(step)); break;
-        case 1: s.screen_width = static_cast<float>(s.screen_width + static_cast<double>(step)); break;
-        case 2:
-            if (auto d = add_int16(s.screen_diagonal, static_cast<std::int16_t>(step))) s.screen_diagonal = *d;
-            else held = false;
-            break;
-        default: break;
-        }
-    }
-    std::optional<ScreenSize> size = ScreenSize{s.screen_height, s.screen_width, s.screen_diagonal};
-    if (held) {
-        switch (from) {
-        case 0: size = screen_from_height(s.screen_height, s.aspect_ratio); break;
-        case 1: size = screen_from_width(s.screen_width, s.aspect_ratio); break;
-        case 2: size = screen_from_diagonal(s.screen_diagonal, s.aspect_ratio); break;
-        default: break;
-        }
-    }
-    if (held && size) store_screen(s, *size);
-    else reset_screen_state();
+    const double size = from == 0 ? s.screen_height : from == 1 ? s.screen_width : s.screen_diagonal;
+    recompute_from(from, size + step);
+}
+
+void Screens::recompute_typed_size(std::int16_t index, double inches)
+{
+    recompute_from(index >= 3 && index <= 5 ? index - 3 : -1, inches);
+}
+
+void Screens::check_and_show()
+{
     check_screen_limits(program_);
+    show_size_boxes();
+}
+
+void Screens::recompute_from(int from, double size)
+{
+    SharedState& s = program_.state;
+    std::optional<ScreenSize> held;
+    switch (from) {
+    case 0:
+        if (fits_float(size)) held = screen_from_height(static_cast<float>(size), s.aspect_ratio);
+        break;
+    case 1:
+        if (fits_float(size)) held = screen_from_width(static_cast<float>(size), s.aspect_ratio);
+        break;
+    case 2:
+        if (auto diagonal = to_int16(size)) held = screen_from_diagonal(*diagonal, s.aspect_ratio);
+        break;
+    default: held = ScreenSize{s.screen_height, s.screen_width, s.screen_diagonal}; break;
+    }
+    if (held) {
+        store_screen(s, *held);
+        check_screen_limits(program_);
+    } else {
+        // Too large to be held: the screen check sees it as recomputed, paints up to
+        // its first size beyond bounds and resets the screen there.
+        check_screen_limits(program_, wide_screen_from(from, size, s.aspect_ratio));
+    }
     show_size_boxes();
 }
 
@@ -389,8 +399,9 @@ void Screens::updatescrn_Click()
     case update_aspect:
         if (s.aspect_ratio > 1.3f && s.aspect_ratio < 1.4f) size_click(aspect_1_33);
         else if (s.aspect_ratio > 1.7f && s.aspect_ratio < 1.8f) size_click(aspect_1_78);
+        else check_and_show();  // nothing recomputed, but a reset may have changed the sizes
         break;
-    default: break;
+    default: check_and_show(); break;
     }
     Calc_Click();
 }
@@ -508,28 +519,11 @@ void Screens::commit_box(TextBox& box)
         return;
     }
     // A box in none of the three units stores nothing and recomputes from the size held.
-    const std::optional<double> inches = unit_to_inches(*number, unit_of(box));
-    std::int16_t index = &box == &hite ? 3 : &box == &Wid ? 4 : 5;
-    if (inches) {
-        if (&box == &diag) {
-            if (auto d = to_int16(*inches)) s.screen_diagonal = *d;
-            else index = -1;
-        } else if (!fits_float(*inches)) {
-            index = -1;
-        } else if (&box == &hite) {
-            s.screen_height = static_cast<float>(*inches);
-        } else {
-            s.screen_width = static_cast<float>(*inches);
-        }
-    }
+    const std::int16_t index = &box == &hite ? 3 : &box == &Wid ? 4 : 5;
+    const double held = &box == &hite ? s.screen_height : &box == &Wid ? s.screen_width : s.screen_diagonal;
+    const double inches = unit_to_inches(*number, unit_of(box)).value_or(held);
     enable_boxes(true, true, true);
-    if (index < 0) {
-        // Too large to be held: the screen falls back to its defaults.
-        reset_screen_state();
-        recompute_screen(6);
-    } else {
-        recompute_screen(index);
-    }
+    recompute_typed_size(index, inches);
     Calc.Caption = "&Layout";
     Calc.set_focus();
 }
@@ -643,7 +637,7 @@ void Screens::determine_aspect()
         Panel3D4.Visible = false;
         Calc.Caption = "&Layout";
         determine_mode = flag_false;
-        show_size_boxes();
+        check_and_show();
         return;
     }
     s.screen_width = w;

@@ -61,6 +61,9 @@ public:
 
     // Geometry operations, also used by the other windows.
     void recompute_screen(std::int16_t index);
+    // Recomputes from a size typed in inches (index 3 height, 4 width, 5 diagonal)
+    // that may be too large to be held; then the screen check resets the screen.
+    void recompute_typed_size(std::int16_t index, double inches);
     void screen_step_down(std::int16_t index);
     void show_size_boxes();
     void size_click(std::int16_t& index);
@@ -96,8 +99,10 @@ private:
     void leave_editing_state();
     void end_determine_mode();
     void determine_aspect();
-    void reset_screen_state();
     void step_and_recompute(std::int16_t index, int step);
+    void recompute_from(int from, double size);
+    // The screen check and the boxes for the sizes in force, nothing recomputed.
+    void check_and_show();
     void apply_caption_style(MenuItem& chosen, MenuItem& other);
     std::int16_t& unit_of(const TextBox& box);
     void enable_boxes(bool height, bool width, bool diagonal);

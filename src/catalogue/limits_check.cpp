@@ -18,6 +18,11 @@ void show(Program& program, const RefusalMessage& message)
                         message.title ? std::string(*message.title) : desktop.app.title);
 }
 
+bool recomputes(std::int16_t update_request)
+{
+    return update_request >= update_from_height && update_request <= update_aspect;
+}
+
 }  // namespace
 
 std::optional<ItemRef> checked_projector_item(const Throw& installation)
@@ -36,6 +41,11 @@ void apply_limit_refusal(Program& program, const LimitRefusal& refusal)
     }
     if (refusal.aspect_ratio_after_message) s.aspect_ratio = *refusal.aspect_ratio_after_message;
     if (refusal.update_request) s.update_request = *refusal.update_request;
+    else if (refusal.kind == RefusalKind::aspect_reset && !recomputes(s.update_request))
+        // Left as it is (0 after start-up), the sizes of the refused aspect would stay
+        // in force; snap as the 4:3 reset does, so the screen, both windows and the
+        // checked preset agree.
+        s.update_request = update_aspect;
     program.screens().updatescrn.press();
 }
 

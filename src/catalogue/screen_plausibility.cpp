@@ -12,7 +12,7 @@ const PlausibilityRow& row_of(PlausibilitySet set)
 }
 
 // Paints one box; false when the value cannot be held and the screen must be reset.
-bool paint(std::optional<Color>& colour, const PlausibleRange& plausible, float value)
+bool paint(std::optional<Color>& colour, const PlausibleRange& plausible, double value)
 {
     if (plausible.contains(value)) {
         colour = colors::black;
@@ -37,8 +37,8 @@ PlausibilitySet plausibility_set(std::optional<ItemRef> checked)
     return PlausibilitySet::d;
 }
 
-ScreenPaint screen_plausibility(std::optional<ItemRef> checked, float screen_height, float screen_width,
-                                std::int16_t screen_diagonal)
+ScreenPaint screen_plausibility(std::optional<ItemRef> checked, double screen_height, double screen_width,
+                                double screen_diagonal)
 {
     const PlausibilityRow& row = row_of(plausibility_set(checked));
     ScreenPaint result;
@@ -48,7 +48,7 @@ ScreenPaint screen_plausibility(std::optional<ItemRef> checked, float screen_hei
         result.reset_screen = true;
         return result;
     }
-    const auto ratio = static_cast<float>(static_cast<double>(screen_width) / screen_height);
+    const auto ratio = static_cast<float>(screen_width / screen_height);
     result.Aspct = (ratio < 1 || static_cast<double>(ratio) > 2.51) ? colors::red : colors::black;
     return result;
 }

@@ -18,7 +18,7 @@ struct PlausibleRange {
     float low = 0;
     float high = 0;
     bool high_open = false;
-    constexpr bool contains(float value) const
+    constexpr bool contains(double value) const
     {
         return value >= low && (high_open ? value < high : value <= high);
     }
@@ -56,7 +56,9 @@ struct ScreenPaint {
     friend bool operator==(const ScreenPaint&, const ScreenPaint&) = default;
 };
 
-ScreenPaint screen_plausibility(std::optional<ItemRef> checked, float screen_height, float screen_width,
-                                std::int16_t screen_diagonal);
+// Doubles, so that a screen too large to be held is checked as it would be: the
+// check stops at its first size beyond 1..32000.
+ScreenPaint screen_plausibility(std::optional<ItemRef> checked, double screen_height, double screen_width,
+                                double screen_diagonal);
 
 }  // namespace lumetra

@@ -53,9 +53,11 @@ frmSXGAChoice::frmSXGAChoice(Program& program)
     MinButton = false;
     MaxButton = false;
     Width = 6495;
-    Height = 4740;
+    // Taller than the first design, so that the instruction and the overflow
+    // legend show whole in the fonts they are drawn with.
+    Height = 4920;
 
-    place(lblInstructions, 120, 120, 6255, 495);
+    place(lblInstructions, 120, 120, 6255, 615);
     caption(lblInstructions,
             "Please select the installation configuration you are using with the MXR-GY744 by clicking on the "
             "appropriate button.  For more information, please refer to your Operation Manual.");
@@ -79,8 +81,8 @@ frmSXGAChoice::frmSXGAChoice(Program& program)
     caption(lblRightCaption, "4:3 screen installed for use with 5:4 aspect ratio SXGA source.");
     lblRightCaption.alignment = Alignment::center;
 
-    place(fraLegend(0), 480, 2430, 1980, 1305);
-    place(fraLegend(1), 3960, 2430, 1980, 1305);
+    place(fraLegend(0), 480, 2430, 1980, 1485);
+    place(fraLegend(1), 3960, 2430, 1980, 1485);
     struct LegendRow {
         int frame;
         float top, text_height;
@@ -89,7 +91,7 @@ frmSXGAChoice::frmSXGAChoice(Program& program)
     };
     const LegendRow legend[] = {
         {0, 300, 255, colors::white, "Screen"},
-        {0, 660, 555, light_cyan, "5:4 image overflow* (Mode available to show entire image.)"},
+        {0, 660, 780, light_cyan, "5:4 image overflow* (Mode available to show entire image.)"},
         {1, 300, 255, colors::white, "Screen"},
         {1, 660, 255, light_yellow, "4:3 image"},
         {1, 1020, 255, light_cyan, "5:4 image"},
@@ -105,12 +107,13 @@ frmSXGAChoice::frmSXGAChoice(Program& program)
         caption(lblLegend(i), row.text);
     }
 
-    place(cmdAspectMode(0), 480, 3840, 1935, 375);
+    place(cmdAspectMode(0), 480, 4020, 1935, 375);
     cmdAspectMode(0).Caption = "4:3 screen for 4:3 image";
-    place(cmdAspectMode(1), 3960, 3840, 1935, 375);
+    place(cmdAspectMode(1), 3960, 4020, 1935, 375);
     cmdAspectMode(1).Caption = "4:3 screen for 5:4 image";
-    place(cmdCancel, 5520, 4320, 855, 375);
+    place(cmdCancel, 5520, 4500, 855, 375);
     cmdCancel.Caption = "&Cancel";
+    cmdCancel.Cancel = true;  // Escape answers as Cancel does
 
     on_load = [this] { Form_Load(); };
     for (int i = 0; i <= 1; ++i) cmdAspectMode(i).on_click = [this, i] { cmdAspectMode_Click(i); };

@@ -12,7 +12,8 @@ std::string format_length(float inches, std::int16_t unit)
         // Wider than 16 bits, so a long throw still shows instead of failing.
         if (auto whole = to_int32(inches)) return std::to_string(*whole);
         return {};
-    case in_feet: return format_number(static_cast<double>(inches) / 12, "0.0");
+    // A float length in feet stays a float, read at its own precision.
+    case in_feet: return format_number(inches / 12.0f, "0.0");
     case in_millimetres: return format_number(static_cast<double>(inches) * 25.4, "0");
     default: return {};
     }

@@ -31,11 +31,12 @@ struct SizeBoxRow {
     int index;
     const char* empty_text;
     UpdateRequest request;
+    std::int16_t recompute_index;  // the calculator's recompute from that size
 };
 constexpr SizeBoxRow size_boxes[] = {
-    {16, "60", update_from_height},
-    {13, "80", update_from_width},
-    {14, "100", update_from_diagonal},
+    {16, "60", update_from_height, 3},
+    {13, "80", update_from_width, 4},
+    {14, "100", update_from_diagonal, 5},
 };
 
 const SizeBoxRow& size_box_row(int index)
@@ -60,6 +61,9 @@ Throw::Throw(Program& program)
       cmbInputSignal(*this, "cmbInputSignal"),
       lblAspectRatio(*this, "lblAspectRatio"),
       txtPageNum(*this, "txtPageNum", {0, 1}),
+      cmdPage(*this, "cmdPage", {0, 1}),
+      HScroll1(*this, "HScroll1"),
+      CMDialog1(program.desktop()),
       Line2(*this, "Line2"),
       screen_pic(*this, "screen_pic"),
       Line3(*this, "Line3"),
@@ -182,7 +186,12 @@ Throw::Throw(Program& program)
     cmbInputSignal.on_click = [this] { cmbInputSignal_Click(); };
     tmrToolTips.on_timer = [this] { tmrToolTips_Timer(); };
 
-    mnuOpen.on_click = [this] { open_project(program_); };
+    for (int i = 0; i <= 1; ++i) cmdPage(i).on_click = [this, i] { cmdPage_Click(static_cast<std::int16_t>(i)); };
+    HScroll1.on_change = [this] { HScroll1_Change(); };
+    mnuNew.on_click = [this] { mnuNew_Click(); };
+    mnuOpen.on_click = [this] { mnuOpen_Click(); };
+    mnuSave.on_click = [this] { mnuSave_Click(); };
+    mnuSaveAs.on_click = [this] { mnuSaveAs_Click(); };
     mnuPrint.on_click = [this] { print_project(program_); };
     mnuClose.on_click = [this] { mnuClose_Click(); };
     mnuToolTips.on_click = [this] { mnuToolTips_Click(); };
@@ -235,7 +244,7 @@ void Throw::lay_out_frames()
         {4, &Label2(3), "Measure:", 120, 180, 735, 255, true},
         {4, &lblMeasurement, "Units = in.", 900, 150, 1035, 285, true},
         {4, &Label2(4), "Revision:", 120, 540, 735, 255, true},
-        {5, &Label2(7), "of", 780, 270, 255, 255, true},
+        {5, &Label2(7), "of", 720, 300, 255, 255, true},
     };
     for (const LabelRow& l : labels) {
         l.label->set_container(&fraThrow(l.frame));
@@ -269,8 +278,8 @@ void Throw::lay_out_frames()
         {3, &Text1(18), "", 3480, 150, 2295, 285, 24, ""},
         {3, &Text1(19), "", 720, 510, 5055, 285, 0, ""},
         {4, &Text1(21), "", 900, 510, 1035, 285, 10, "Enter new revision number."},
-        {5, &txtPageNum(0), "", 360, 240, 375, 285, 0, ""},
-        {5, &txtPageNum(1), "", 1080, 240, 375, 285, 0, ""},
+        {5, &txtPageNum(0), "1", 240, 240, 375, 285, 0, ""},
+        {5, &txtPageNum(1), "1", 960, 240, 375, 285, 0, ""},
     };
     for (const BoxRow& b : boxes) {
         b.box->set_container(&fraThrow(b.frame));
@@ -281,6 +290,25 @@ void Throw::lay_out_frames()
     }
     for (TextBox* centred : {&Text1(16), &Text1(13), &Text1(14), &txtAspect, &txtPageNum(0), &txtPageNum(1)})
         centred->alignment = Alignment::center;
+
+    // The page boxes only show the page and the count; the steps go by page_count.
+    for (int i = 0; i <= 1; ++i) {
+        txtPageNum(i).MultiLine = true;
+        txtPageNum(i).Locked = true;
+    }
+    const char* page_captions[] = {"<", ">"};
+    const float page_lefts[] = {240, 960};
+    for (int i = 0; i <= 1; ++i) {
+        cmdPage(i).set_container(&fraThrow(5));
+        place(cmdPage(i), page_lefts[i], 600, 375, 255);
+        cmdPage(i).Caption = page_captions[i];
+    }
+    HScroll1.set_container(&fraThrow(5));
+    place(HScroll1, 480, 0, 615, 255);
+    HScroll1.Visible = false;
+    HScroll1.Min = 1;
+    HScroll1.Max = 99;
+    HScroll1.set_value(1);
 
     cmbInputSignal.set_container(&fraThrow(1));
     place(cmbInputSignal, 720, 600, 2055, 315);
@@ -398,22 +426,19 @@ void Throw::size_box_enter(TextBox& box)
         return;
     }
     const double inches = to_inches(*number);
-    if (row.request == update_from_diagonal) {
-        const auto diagonal = to_int16(inches);
-        if (!diagonal) {
-            refuse_box(box);
-            return;
-        }
-        s.screen_diagonal = *diagonal;
-    } else {
-        if (!fits_float(inches)) {
-            refuse_box(box);
-            return;
-        }
-        (row.request == update_from_height ? s.screen_height : s.screen_width) = static_cast<float>(inches);
-    }
+    const bool held = row.request == update_from_diagonal ? to_int16(inches).has_value() : fits_float(inches);
     s.update_request = row.request;
-    program_.screens().updatescrn.press();
+    Screens& calculator = program_.screens();
+    if (held) {
+        if (row.request == update_from_diagonal) s.screen_diagonal = *to_int16(inches);
+        else (row.request == update_from_height ? s.screen_height : s.screen_width) = static_cast<float>(inches);
+        calculator.updatescrn.press();
+    } else {
+        // A size too large to be held takes the calculator's own reset for it; then
+        // the hand-over that updatescrn would run.
+        calculator.recompute_typed_size(row.recompute_index, inches);
+        calculator.Calc_Click();
+    }
     for (const SizeBoxRow& other : size_boxes) Text1(other.index).Enabled = true;
 }
 

@@ -12,9 +12,11 @@
 #include "catalogue/item_ref.h"
 #include "catalogue/projector_catalogue.h"
 #include "installation/installation_types.h"
+#include "platform/common_dialog.h"
 #include "platform/control.h"
 #include "platform/form.h"
 #include "platform/menu.h"
+#include "project/project_file.h"
 
 namespace lumetra {
 
@@ -58,6 +60,9 @@ public:
     ComboBox cmbInputSignal;
     Label lblAspectRatio;
     ControlArray<TextBox> txtPageNum;
+    ControlArray<CommandButton> cmdPage;
+    ScrollBar HScroll1;
+    CommonDialog CMDialog1;
 
     // The side view: lines, labels and pictures that every redraw moves, captions,
     // shows and hides.
@@ -138,6 +143,20 @@ public:
     void mnuToolTips_Click();
     void tmrToolTips_Timer();
     void mnuClose_Click();
+
+    // The project's pages on this window, and its file.
+    void store_page();
+    void show_page();
+    void cmdPage_Click(std::int16_t index);
+    void HScroll1_Change();
+    // The page jump: stores the page on the window and shows page k, for every k
+    // from 1 to page_count, whatever value HScroll1 holds.
+    void show_page_number(std::int16_t k);
+    bool save_project(SaveMode mode);
+    void mnuNew_Click();
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    void mnuSaveAs_Click();
 
     // Model selection: one handler for every model menu, walking its row's steps.
     void model_Click(std::string_view menu, std::int16_t& index);
@@ -222,6 +241,9 @@ public:
     std::vector<std::string_view> projector_picture_names() const;
 
 private:
+    std::int16_t scroll_reset_pending = 0;
+    void go_to_page(std::int16_t page);
+    void append_page();
     std::vector<std::pair<std::string_view, std::unique_ptr<ControlArray<Image>>>> projector_pictures_;
     void build_projector_pictures();
     Program& program_;

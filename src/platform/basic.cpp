@@ -69,6 +69,81 @@ std::string prefixed(const std::string& text, std::size_t count, char c)
     return out;
 }
 
+int mask_decimals(std::string_view mask)
+{
+    const auto point = mask.find('.');
+    return point == std::string_view::npos ? 0 : static_cast<int>(mask.size() - point - 1);
+}
+
+// Digits from the first to the last that is not 0, in a plain decimal text.
+std::size_t significant_digits(std::string_view decimal)
+{
+    std::string digits;
+    for (char c : decimal)
+        if (is_digit(c)) digits += c;
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string::npos) return 0;
+    return digits.find_last_not_of('0') - first + 1;
+}
+
+std::string non_finite_text(double value) { return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf"); }
+
+// A decimal text, plain ("0.0365") or scientific ("3.65e-02"), through a mask with
+// `decimals` places, halves away from zero on the decimal digits themselves.
+std::string apply_mask(std::string_view decimal, bool negative, int decimals)
+{
+    std::string mantissa;
+    std::size_t point = std::string_view::npos, p = 0;
+    for (; p < decimal.size() && decimal[p] != 'e'; ++p) {
+        if (decimal[p] == '.') point = mantissa.size();
+        else if (is_digit(decimal[p])) mantissa += decimal[p];
+    }
+    if (point == std::string_view::npos) point = mantissa.size();
+    int exponent = 0;
+    if (++p < decimal.size() && decimal[p] == '+') ++p;
+    if (p < decimal.size()) std::from_chars(decimal.data() + p, decimal.data() + decimal.size(), exponent);
+    // The weight of the first digit, once leading zeros are gone.
+    const std::size_t first_digit = mantissa.find_first_not_of('0');
+    if (first_digit == std::string::npos) {
+        mantissa = "0";
+        exponent = 0;
+    } else {
+        exponent += static_cast<int>(point) - 1 - static_cast<int>(first_digit);
+        mantissa.erase(0, first_digit);
+    }
+
+    // mantissa[i] is the digit of weight 10^(exponent - i).
+    // Build the integer of value * 10^decimals, then round on the next digit.
+    const int keep = exponent + 1 + decimals;  // digits kept before rounding
+    std::string kept;
+    int next_digit = 0;
+    if (keep > 0) {
+        for (int i = 0; i < keep; ++i) kept += i < static_cast<int>(mantissa.size()) ? mantissa[i] : '0';
+        if (keep < static_cast<int>(mantissa.size())) next_digit = mantissa[keep] - '0';
+    } else if (keep == 0) {
+        next_digit = mantissa[0] - '0';
+    }
+    if (kept.empty()) kept.push_back('0');
+    if (next_digit >= 5) {
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+        if (i >= 0) ++kept[i];
+        else kept = prefixed(kept, 1, '1');
+    }
+    if (static_cast<int>(kept.size()) < decimals + 1) kept = prefixed(kept, decimals + 1 - kept.size(), '0');
+    const bool all_zero = kept.find_first_not_of('0') == std::string::npos;
+    const std::size_t whole_digits = kept.size() - static_cast<std::size_t>(decimals);
+    std::size_t first = kept.find_first_not_of('0');
+    if (first == std::string::npos || first >= whole_digits) first = whole_digits - 1;
+    std::string out = negative && !all_zero ? "-" : "";
+    out.append(kept, first, whole_digits - first);
+    if (decimals > 0) {
+        out += '.';
+        out.append(kept, whole_digits, static_cast<std::size_t>(decimals));
+    }
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::int16_t> to_int16(double value) { return round_to<std::int16_t>(value); }
@@ -96,53 +171,26 @@ std::optional<std::int16_t> add_int16(std::int16_t a, std::int16_t b)
 
 std::string format_number(double value, std::string_view mask)
 {
-    int decimals = 0;
-    if (const auto point = mask.find('.'); point != std::string_view::npos)
-        decimals = static_cast<int>(mask.size() - point - 1);
-    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Inf" : "Inf");
-
+    if (!std::isfinite(value)) return non_finite_text(value);
     // 15 significant digits, as the value reads in decimal.
     char buf[64];
-    const auto written = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
-    const std::string_view scientific(buf, static_cast<std::size_t>(written.ptr - buf));
-    std::string mantissa;
-    std::size_t p = 0;
-    for (; p < scientific.size() && scientific[p] != 'e'; ++p)
-        if (is_digit(scientific[p])) mantissa += scientific[p];
-    int exponent = 0;
-    if (++p < scientific.size() && scientific[p] == '+') ++p;
-    std::from_chars(scientific.data() + p, scientific.data() + scientific.size(), exponent);
+    const auto end = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14).ptr;
+    return apply_mask(std::string_view(buf, static_cast<std::size_t>(end - buf)), value < 0, mask_decimals(mask));
+}
 
-    // digits[i] is the digit of weight 10^(exponent - i).
-    // Build the integer of value * 10^decimals, then round on the next digit.
-    const int keep = exponent + 1 + decimals;  // digits kept before rounding
-    std::string kept;
-    int next_digit = 0;
-    if (keep > 0) {
-        for (int i = 0; i < keep; ++i) kept += i < static_cast<int>(mantissa.size()) ? mantissa[i] : '0';
-        if (keep < static_cast<int>(mantissa.size())) next_digit = mantissa[keep] - '0';
-    } else if (keep == 0) {
-        next_digit = mantissa[0] - '0';
+std::string format_number(float value, std::string_view mask)
+{
+    if (!std::isfinite(value)) return non_finite_text(value);
+    // The shortest decimal that reads back as the same float, at most 7 significant
+    // digits (a float holds no more): 43.8f / 12 reads as 3.650000, not 3.6499999.
+    const float magnitude = std::fabs(value);
+    std::string reading = shortest_float_text(magnitude);
+    if (significant_digits(reading) > 7) {
+        char buf[64];
+        const auto end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 6).ptr;
+        reading.assign(buf, end);
     }
-    if (kept.empty()) kept.push_back('0');
-    if (next_digit >= 5) {
-        int i = static_cast<int>(kept.size()) - 1;
-        while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-        if (i >= 0) ++kept[i];
-        else kept = prefixed(kept, 1, '1');
-    }
-    if (static_cast<int>(kept.size()) < decimals + 1) kept = prefixed(kept, decimals + 1 - kept.size(), '0');
-    const bool all_zero = kept.find_first_not_of('0') == std::string::npos;
-    const std::size_t whole_digits = kept.size() - static_cast<std::size_t>(decimals);
-    std::size_t first = kept.find_first_not_of('0');
-    if (first == std::string::npos || first >= whole_digits) first = whole_digits - 1;
-    std::string out = value < 0 && !all_zero ? "-" : "";
-    out.append(kept, first, whole_digits - first);
-    if (decimals > 0) {
-        out += '.';
-        out.append(kept, whole_digits, static_cast<std::size_t>(decimals));
-    }
-    return out;
+    return apply_mask(reading, value < 0, mask_decimals(mask));
 }
 
 double leading_number(std::string_view text)

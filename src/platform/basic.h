@@ -20,8 +20,12 @@ std::int32_t to_int32_checked(double value);
 std::optional<std::int16_t> add_int16(std::int16_t a, std::int16_t b);
 
 // Number masks "0", "0.0", "0.00": halves round away from zero, on the value's
-// 15-digit decimal form (so 2.675 shows as "2.68", as a person reading it expects).
+// decimal form as the value's own type reads: a double at 15 significant digits, a
+// float as the shortest decimal that gives back the same float (at most 7 digits).
+// So 2.675 shows as "2.68" either way, and 3.65f / "0.0" as "3.7", as a person
+// reading the number expects. An integer argument must say which it is.
 std::string format_number(double value, std::string_view mask);
+std::string format_number(float value, std::string_view mask);
 
 // A 32-bit float as the shortest plain decimal that reads back as the same float
 // ("15.2", never "15.1999998"); "0" for zero of either sign.

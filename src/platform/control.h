@@ -152,7 +152,8 @@ public:
     std::function<void()> on_change;
 
     // A character typed by the user: the key press sees it first and may discard it
-    // (set it to 0); otherwise it replaces the selection.
+    // (set it to 0); otherwise it replaces the selection. Beyond ASCII the key code
+    // is the character's code point (up to 32767).
     void user_type(std::int16_t key_ascii);
     void user_type_text(const std::string& text);
     // Enter, as the user presses it: a key press of code 13, never inserted.

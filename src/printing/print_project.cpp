@@ -244,11 +244,9 @@ private:
 };
 
 // The page jump of the page frame, for page k.
-void switch_to_page(Program& program, Throw& window, std::int16_t k)
+void switch_to_page(Throw& window, std::int16_t k)
 {
-    // STUB until the page jump is on main.
-    program.state.current_page = k;
-    window.txtPageNum(0).set_text(std::to_string(k));
+    window.show_page_number(k);
 }
 
 }  // namespace
@@ -296,7 +294,7 @@ void print_project(Program& program)
             // The first output of the copy's document.
             printer.PSet(0, 0);
             for (std::int16_t k = 1; k <= page_bound; ++k) {
-                switch_to_page(program, window, k);
+                switch_to_page(window, k);
                 desktop.do_events();
                 for (const ResolvedRow& r : page) sheet.print(r);
                 if (k < page_bound) printer.NewPage();

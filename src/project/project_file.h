@@ -1,10 +1,18 @@
 #pragma once
 
+#include <cstdint>
+
 namespace lumetra {
 
 class Program;
 
-// Asks for a project file and opens it on the installation window. Always true.
+enum SaveMode : std::int16_t { save_current = 1, save_as = 2 };
+
+// Asks for a project file in the installation window's dialog and opens it there.
+// False only when the chosen file could not be read (after its warning box).
 bool open_project(Program& program);
+
+// "&Open Project" of either window: open_project, and its own box when that fails.
+void open_project_command(Program& program);
 
 }  // namespace lumetra

@@ -177,14 +177,23 @@ bool TextInput::key_press(QKeyEvent* event)
     return false;
 }
 
+namespace {
+
+// The largest character code a key press can carry.
+constexpr char32_t max_key_code = 32767;
+
+}  // namespace
+
 void TextInput::type_text(const QString& text)
 {
+    // Typed text goes through the key press character by character, where there is one.
     TextBox* box = box_;
-    const bool refuse = refuses_unfiltered_input();
+    const bool filtered = refuses_unfiltered_input();
     std::vector<std::pair<std::int16_t, std::string>> steps;
-    for (const QChar c : text) {
-        if (c.unicode() >= 32 && c.unicode() < 127) steps.emplace_back(static_cast<std::int16_t>(c.unicode()), std::string());
-        else if (c.isPrint() && !refuse) steps.emplace_back(0, to_std(QString(c)));
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 32 || c == 127) continue;
+        if (c <= max_key_code && (filtered || c < 127)) steps.emplace_back(static_cast<std::int16_t>(c), std::string());
+        else if (!filtered) steps.emplace_back(0, to_std(QString::fromUcs4(&c, 1)));
     }
     if (steps.empty()) {
         QApplication::beep();
@@ -200,7 +209,7 @@ void TextInput::type_text(const QString& text)
 
 void TextInput::paste(const QString& text)
 {
-    if (refuses_unfiltered_input() || box_->Locked) {
+    if (box_->Locked) {
         QApplication::beep();
         return;
     }
@@ -208,7 +217,14 @@ void TextInput::paste(const QString& text)
     if (!box_->MultiLine) {
         const qsizetype end = insert.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
         if (end >= 0) insert.truncate(end);
-    } else {
+    }
+    // A key handler filters a paste as it filters typing: what it discards is
+    // dropped, and line breaks, which typing cannot insert either, go.
+    if (refuses_unfiltered_input()) {
+        type_text(insert);
+        return;
+    }
+    if (box_->MultiLine) {
         insert.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         insert.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     }
@@ -222,7 +238,8 @@ void TextInput::cut()
     const auto [start, length] = selection_of(*box_);
     if (length == 0) return;
     QGuiApplication::clipboard()->setText(to_qstring(box_->Text().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length))));
-    if (refuses_unfiltered_input()) return;
+    // Removing text is no typing: the key press does not see it, as with Delete.
+    if (box_->Locked) return;
     TextBox* box = box_;
     window_->deliver([box] { insert_unfiltered(*box, std::string()); });
 }
@@ -261,7 +278,7 @@ void edit_menu(QWidget& widget, QContextMenuEvent* event, TextInput& input, bool
                const std::function<void()>& select_all, const TextBox& box)
 {
     QMenu menu(&widget);
-    const bool editable = !box.Locked && !input.refuses_unfiltered_input();
+    const bool editable = !box.Locked;
     QAction* cut = menu.addAction(QObject::tr("Cu&t"));
     cut->setEnabled(has_selection && editable);
     QAction* copy_action = menu.addAction(QObject::tr("&Copy"));

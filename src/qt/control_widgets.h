@@ -17,8 +17,8 @@ class FormWindow;
 
 // What a user does to a text box, as the control layer's user actions: every typed
 // character goes through the key press, so a key the handler discards is never
-// typed; a paste, cut or non-ASCII character only reaches a box without a key
-// handler, since it would bypass the handler's filter.
+// typed. A paste into a box with a key handler is typed character by character
+// through it; elsewhere it replaces the selection as a whole.
 class TextInput {
 public:
     TextInput(FormWindow& window, TextBox& box);

@@ -57,11 +57,19 @@ bool has_access_key(const std::string& caption)
     return false;
 }
 
-// What a screen reader reads: the caption without its access key, or the control's name.
-QString accessible_text(const std::string& caption, const std::string& fallback)
+// What a screen reader reads: the caption without its access key. A control without
+// a caption has no name; its internal one means nothing to a listener.
+QString accessible_text(const std::string& caption)
 {
-    QString text = with_line_breaks(Label::strip_access_key(caption)).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return text.trimmed().isEmpty() ? to_qstring(fallback) : text;
+    return with_line_breaks(Label::strip_access_key(caption)).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
+}
+
+// "Height:" names the spin buttons "Height up" and "Height down".
+QString spin_name(const QString& box_name, const QString& direction)
+{
+    QString name = box_name;
+    while (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    return name.isEmpty() ? direction : name + QLatin1Char(' ') + direction.toLower();
 }
 
 void set_colors(QWidget& widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles)
@@ -182,7 +190,7 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
 FormWindow::FormWindow(QtDesktop& desktop, Form& form) : desktop_(&desktop), form_(&form)
 {
     setObjectName(to_qstring(form.name()));
-    setAccessibleDescription(to_qstring(form.name()));
+    set_accessible_id(*this, form.name());
     setAttribute(Qt::WA_QuitOnClose, false);
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -368,7 +376,7 @@ void FormWindow::create_view(Control& c)
         for (QToolButton* b : {arrows->up_button(), arrows->down_button()}) {
             b->setMouseTracking(true);
             b->installEventFilter(this);
-            b->setAccessibleDescription(to_qstring(c.object_name()));
+            set_accessible_id(*b, c.object_name());
             targets_[b] = &c;
         }
         w = arrows;
@@ -387,8 +395,7 @@ void FormWindow::create_view(Control& c)
     }
     if (w) {
         w->setObjectName(to_qstring(c.object_name()));
-        w->setAccessibleDescription(to_qstring(c.object_name()));
-        w->setAccessibleName(to_qstring(c.object_name()));
+        set_accessible_id(*w, c.object_name());
         w->setMouseTracking(true);
         // A control's mouse events are its own: a label's move must not reach the
         // panel under it as well (the panel's move hides the tooltip).
@@ -457,11 +464,12 @@ void FormWindow::build_menus()
     auto mark = [this](MenuItem& item, QAction* action, QMenu* menu) {
         action->setObjectName(to_qstring(item.object_name()));
         action->setProperty(menu_item_property, true);
+        if (desktop_->accessible_ids()) action->setProperty(accessible_id_property, to_qstring(item.object_name()));
         action->setShortcutContext(Qt::WindowShortcut);
         if (menu) {
             menu->setObjectName(to_qstring(item.object_name()));
-            menu->setAccessibleDescription(to_qstring(item.object_name()));
-            menu->setAccessibleName(accessible_text(item.Caption, item.object_name()));
+            set_accessible_id(*menu, item.object_name());
+            menu->setAccessibleName(accessible_text(item.Caption));
             // Opening a menu is a click on its title.
             QObject::connect(menu, &QMenu::aboutToShow, menu, [this, &item] { deliver([&item] { item.user_click(); }); });
         } else if (!item.is_separator()) {
@@ -506,57 +514,104 @@ void FormWindow::set_buddy(const Label& label, const Control& target)
     find_buddies();
 }
 
+namespace {
+
+bool names_others(ControlKind kind)
+{
+    return kind == ControlKind::text_box || kind == ControlKind::combo_box;
+}
+
+// The label that captions a box: the nearest one on the box's left and level with
+// it, else the nearest one above it and overlapping it sideways (where a form puts
+// a caption whatever the order its controls were made in), else the label made
+// just before the box.
+const Label* caption_label(const std::vector<Control*>& controls, const Control& box, const std::function<bool(const Label&)>& usable)
+{
+    auto candidate = [&](const Control* c) {
+        return c->kind() == ControlKind::label && c->container() == box.container() && usable(static_cast<const Label&>(*c));
+    };
+    // Another box between the label and this one has the label for itself.
+    auto box_between = [&](double left, double top, double right, double bottom) {
+        return std::any_of(controls.begin(), controls.end(), [&](const Control* d) {
+            return d != &box && names_others(d->kind()) && d->container() == box.container() && d->Left >= left &&
+                   d->Left + d->Width <= right && d->Top >= top && d->Top + d->Height <= bottom;
+        });
+    };
+    const Label* found = nullptr;
+    double best = 1e30;
+    for (const Control* c : controls) {
+        if (!candidate(c)) continue;
+        const double mid_y = c->Top + c->Height / 2;
+        const double gap_left = box.Left - (c->Left + c->Width);
+        if (mid_y >= box.Top && mid_y <= box.Top + box.Height && gap_left >= -60 && std::abs(gap_left) < best &&
+            !box_between(c->Left + c->Width - 60, box.Top - box.Height, box.Left + 60, box.Top + 2 * box.Height)) {
+            best = std::abs(gap_left);
+            found = static_cast<const Label*>(c);
+        }
+    }
+    if (found) return found;
+    for (const Control* c : controls) {
+        if (!candidate(c)) continue;
+        const bool overlaps = c->Left < box.Left + box.Width && box.Left < c->Left + c->Width;
+        const double gap_above = box.Top - (c->Top + c->Height);
+        if (overlaps && c->Top < box.Top && gap_above >= -c->Height / 2 && std::abs(gap_above) < best &&
+            !box_between(box.Left - box.Width, c->Top + c->Height / 2, box.Left + 2 * box.Width, box.Top + 60)) {
+            best = std::abs(gap_above);
+            found = static_cast<const Label*>(c);
+        }
+    }
+    if (found) return found;
+    auto at = std::find(controls.begin(), controls.end(), &box);
+    if (at != controls.begin() && at != controls.end() && candidate(*(at - 1))) return static_cast<const Label*>(*(at - 1));
+    return nullptr;
+}
+
+// The box a spin button steps: the nearest one on its left and level with it.
+const Control* stepped_box(const std::vector<Control*>& controls, const Control& spin)
+{
+    const Control* found = nullptr;
+    double best = 1e30;
+    for (const Control* c : controls) {
+        if (c->kind() != ControlKind::text_box || c->container() != spin.container()) continue;
+        const double mid_y = spin.Top + spin.Height / 2;
+        const double gap = spin.Left - (c->Left + c->Width);
+        if (mid_y >= c->Top && mid_y <= c->Top + c->Height && gap >= -60 && std::abs(gap) < best) {
+            best = std::abs(gap);
+            found = c;
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
 void FormWindow::find_buddies()
 {
     const auto& controls = form_->controls();
     for (View& v : views_)
         if (auto* label = qobject_cast<QLabel*>(v.widget)) label->setBuddy(nullptr);
     for (View& v : views_) {
-        if (v.control->kind() != ControlKind::text_box) continue;
+        if (!names_others(v.control->kind())) continue;
         const Control& box = *v.control;
-        const Label* found = nullptr;
+        const Label* buddy = nullptr;
         auto fixed = std::find_if(buddy_overrides_.begin(), buddy_overrides_.end(), [&](auto& p) { return p.first == &box; });
         if (fixed != buddy_overrides_.end()) {
-            found = fixed->second;
+            buddy = fixed->second;
         } else {
-            auto captioned = [&](const Control* c) {
-                return c->kind() == ControlKind::label && c->container() == box.container() &&
-                       has_access_key(static_cast<const Label*>(c)->Caption());
-            };
-            // The nearest captioned label on the box's left and level with it, else
-            // the nearest one above it and overlapping it sideways: where a form puts
-            // a box's caption whatever the order its controls were made in.
-            double best = 1e30;
-            for (const Control* c : controls) {
-                if (!captioned(c)) continue;
-                const double mid_y = c->Top + c->Height / 2;
-                const double gap_left = box.Left - (c->Left + c->Width);
-                if (mid_y >= box.Top && mid_y <= box.Top + box.Height && gap_left >= -60 && std::abs(gap_left) < best) {
-                    best = std::abs(gap_left);
-                    found = static_cast<const Label*>(c);
-                }
-            }
-            const bool beside = found != nullptr;
-            for (const Control* c : controls) {
-                if (beside || !captioned(c)) continue;
-                const bool overlaps = c->Left < box.Left + box.Width && box.Left < c->Left + c->Width;
-                const double gap_above = box.Top - (c->Top + c->Height);
-                if (overlaps && c->Top < box.Top && gap_above >= -c->Height / 2 && std::abs(gap_above) < best) {
-                    best = std::abs(gap_above);
-                    found = static_cast<const Label*>(c);
-                }
-            }
-            // Else the label made just before the box.
-            auto at = std::find(controls.begin(), controls.end(), &box);
-            if (!found && at != controls.begin() && at != controls.end() && captioned(*(at - 1)))
-                found = static_cast<const Label*>(*(at - 1));
+            buddy = caption_label(controls, box, [](const Label& l) { return has_access_key(l.Caption()); });
         }
-        v.buddy = found;
-        if (found) {
-            if (View* label_view = view_of(found))
+        v.buddy = buddy;
+        // A caption without an access key still names the box for a screen reader.
+        v.name_label = buddy ? buddy : caption_label(controls, box, [](const Label& l) {
+            return !Label::strip_access_key(l.Caption()).empty();
+        });
+        if (buddy) {
+            if (View* label_view = view_of(buddy))
                 if (auto* label = qobject_cast<QLabel*>(label_view->widget)) label->setBuddy(v.widget);
         }
     }
+    for (View& v : views_)
+        if (v.control->kind() == ControlKind::spin_button) v.stepped = stepped_box(controls, *v.control);
 }
 
 // ---------------------------------------------------------------------------
@@ -652,11 +707,12 @@ void FormWindow::set_takes_focus(bool takes_focus)
 void FormWindow::sync_window()
 {
     Form& f = *form_;
+    if (!f.loaded()) reloaded_ = true;
     const TwipsPerPixel s = scale();
     if (!window_applied_ || f.Caption != caption_) {
         // An empty title would show the application's name instead.
         setWindowTitle(f.Caption.empty() ? QStringLiteral(" ") : to_qstring(f.Caption));
-        setAccessibleName(f.Caption.empty() ? to_qstring(f.name()) : to_qstring(f.Caption));
+        setAccessibleName(to_qstring(f.Caption.empty() ? desktop_->app.title : f.Caption));
         caption_ = f.Caption;
     }
     if (flags_key() != flags_key_) apply_window_flags();
@@ -760,7 +816,7 @@ void FormWindow::sync_content(View& v)
         if (!v.applied || label.Caption() != v.text || buddy != v.text_has_buddy) {
             // With a buddy the widget shows and handles the access key itself.
             w->setText(with_line_breaks(buddy ? label.Caption() : Label::strip_access_key(label.Caption())));
-            w->setAccessibleName(accessible_text(label.Caption(), label.object_name()));
+            w->setAccessibleName(accessible_text(label.Caption()));
             v.text = label.Caption();
             v.text_has_buddy = buddy;
         }
@@ -781,8 +837,7 @@ void FormWindow::sync_content(View& v)
         auto& box = static_cast<TextBox&>(c);
         const bool text_changed = !v.applied || box.Text() != v.text;
         v.text = box.Text();
-        const QString name = v.buddy ? accessible_text(v.buddy->Caption(), box.object_name()) : to_qstring(box.object_name());
-        if (v.widget->accessibleName() != name) v.widget->setAccessibleName(name);
+        sync_accessible_name(v);
         if (auto* line = dynamic_cast<LineTextBox*>(v.widget)) {
             if (text_changed) line->setText(shown_text(box.Text(), false));
             const Qt::Alignment align = qt_alignment(box.alignment) | Qt::AlignVCenter;
@@ -806,7 +861,7 @@ void FormWindow::sync_content(View& v)
         auto* w = static_cast<QPushButton*>(v.widget);
         if (!v.applied || button.Caption != v.text) {
             w->setText(to_qstring(button.Caption));
-            w->setAccessibleName(accessible_text(button.Caption, button.object_name()));
+            w->setAccessibleName(accessible_text(button.Caption));
             v.text = button.Caption;
         }
         if (w->isDefault() != button.Default) w->setDefault(button.Default);
@@ -817,7 +872,7 @@ void FormWindow::sync_content(View& v)
         auto* w = static_cast<QGroupBox*>(v.widget);
         if (!v.applied || frame.Caption != v.text) {
             w->setTitle(to_qstring(frame.Caption));
-            w->setAccessibleName(accessible_text(frame.Caption, frame.object_name()));
+            w->setAccessibleName(accessible_text(frame.Caption));
             v.text = frame.Caption;
         }
         break;
@@ -828,7 +883,7 @@ void FormWindow::sync_content(View& v)
         bool repaint = false;
         if (!v.applied || panel.Caption != v.text) {
             w->caption = with_line_breaks(Label::strip_access_key(panel.Caption));
-            w->setAccessibleName(accessible_text(panel.Caption, panel.object_name()));
+            w->setAccessibleName(accessible_text(panel.Caption));
             v.text = panel.Caption;
             repaint = true;
         }
@@ -854,6 +909,7 @@ void FormWindow::sync_content(View& v)
             v.items = list.items;
         }
         if (w->currentIndex() != list.ListIndex()) w->setCurrentIndex(list.ListIndex());
+        sync_accessible_name(v);
         break;
     }
     case ControlKind::h_scroll_bar: {
@@ -868,8 +924,35 @@ void FormWindow::sync_content(View& v)
         if (w->value() != scroll.Value() || w->sliderPosition() != scroll.Value()) w->setValue(scroll.Value());
         break;
     }
+    case ControlKind::spin_button: sync_accessible_name(v); break;
     default: break;
     }
+}
+
+void FormWindow::sync_accessible_name(View& v)
+{
+    QString name;
+    if (v.control->kind() == ControlKind::spin_button) {
+        const View* box = v.stepped ? view_of(v.stepped) : nullptr;
+        if (box && box->name_label) name = accessible_text(box->name_label->Caption());
+    } else if (v.name_label) {
+        name = accessible_text(v.name_label->Caption());
+    }
+    if (name == v.accessible_name && v.applied) return;
+    v.accessible_name = name;
+    if (auto* arrows = dynamic_cast<SpinArrows*>(v.widget)) {
+        arrows->setAccessibleName(name);
+        arrows->up_button()->setAccessibleName(spin_name(name, tr("Up")));
+        arrows->down_button()->setAccessibleName(spin_name(name, tr("Down")));
+    } else {
+        v.widget->setAccessibleName(name);
+    }
+}
+
+void FormWindow::set_accessible_id(QWidget& widget, const std::string& id) const
+{
+    // Tests find controls by their program names; a screen reader must not speak them.
+    if (desktop_->accessible_ids()) widget.setAccessibleDescription(to_qstring(id));
 }
 
 void FormWindow::sync_canvases()
@@ -924,7 +1007,7 @@ void FormWindow::sync_menus()
         if (item.is_separator()) continue;
         if (m.caption != item.Caption) {
             a->setText(to_qstring(item.Caption));
-            if (m.menu) m.menu->setAccessibleName(accessible_text(item.Caption, item.object_name()));
+            if (m.menu) m.menu->setAccessibleName(accessible_text(item.Caption));
             m.caption = item.Caption;
         }
         if (m.shortcut != item.Shortcut) {
@@ -941,19 +1024,61 @@ void FormWindow::sync_menus()
     if (menu_bar_->isHidden() == any_top_visible) menu_bar_->setVisible(any_top_visible);
 }
 
+namespace {
+
+// The controls of one container in reading order: row by row from the top, left to
+// right within a row (controls whose heights overlap the row's first one share it);
+// a frame's or panel's own controls are read where the frame stands.
+void reading_order(const Form& form, const Container* container, std::vector<Control*>& out)
+{
+    std::vector<Control*> here;
+    for (Control* c : form.controls())
+        if (c->container() == container && !is_graphic(c->kind()) && c->kind() != ControlKind::timer) here.push_back(c);
+    std::stable_sort(here.begin(), here.end(), [](const Control* a, const Control* b) {
+        if (a->TabIndex != b->TabIndex) return a->TabIndex < b->TabIndex;
+        return a->Top < b->Top;
+    });
+    std::vector<Control*> row;
+    auto flush = [&] {
+        std::stable_sort(row.begin(), row.end(), [](const Control* a, const Control* b) { return a->Left < b->Left; });
+        for (Control* c : row) {
+            out.push_back(c);
+            if (c->kind() == ControlKind::frame || c->kind() == ControlKind::panel_3d)
+                reading_order(form, static_cast<const Container*>(c), out);
+        }
+        row.clear();
+    };
+    for (Control* c : here) {
+        const bool same_row = !row.empty() && row.front()->TabIndex == c->TabIndex &&
+                              c->Top < row.front()->Top + std::max(1.0f, row.front()->Height) - 15;
+        if (!same_row) flush();
+        row.push_back(c);
+    }
+    flush();
+}
+
+}  // namespace
+
 void FormWindow::sync_tab_order()
 {
-    std::vector<int> order;
-    order.reserve(views_.size());
-    for (const View& v : views_) order.push_back(v.control->TabIndex);
-    if (order == tab_order_) return;
-    tab_order_ = order;
-    std::vector<const View*> focusable;
-    for (const View& v : views_)
-        if (v.widget && v.widget->focusPolicy() != Qt::NoFocus) focusable.push_back(&v);
-    std::stable_sort(focusable.begin(), focusable.end(),
-                     [](const View* a, const View* b) { return a->control->TabIndex < b->control->TabIndex; });
-    for (std::size_t i = 1; i < focusable.size(); ++i) QWidget::setTabOrder(focusable[i - 1]->widget, focusable[i]->widget);
+    // What the order depends on: each control's place, container and tab index.
+    std::vector<double> key;
+    key.reserve(views_.size() * 4);
+    for (const View& v : views_) {
+        const Control& c = *v.control;
+        key.insert(key.end(), {static_cast<double>(c.TabIndex), c.Left, c.Top, c.Height,
+                               static_cast<double>(std::hash<const void*>{}(c.container()))});
+    }
+    if (key == tab_order_) return;
+    tab_order_ = std::move(key);
+    std::vector<Control*> order;
+    reading_order(*form_, nullptr, order);
+    std::vector<QWidget*> focusable;
+    for (Control* c : order) {
+        QWidget* w = widget_for(*c);
+        if (w && w->focusPolicy() != Qt::NoFocus) focusable.push_back(w);
+    }
+    for (std::size_t i = 1; i < focusable.size(); ++i) QWidget::setTabOrder(focusable[i - 1], focusable[i]);
 }
 
 // ---------------------------------------------------------------------------
@@ -1098,12 +1223,34 @@ bool FormWindow::focus_counts(Qt::FocusReason reason)
 void FormWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!event->spontaneous()) first_focus_pending_ = true;
+    if (event->spontaneous()) return;
+    first_focus_pending_ = true;
+    // A form loaded again starts afresh: the focus on its first control, not where
+    // the last showing left it.
+    if (std::exchange(reloaded_, false)) focus_first_control();
+}
+
+void FormWindow::focus_first_control()
+{
+    for (QWidget* w = client_->nextInFocusChain(); w && w != client_; w = w->nextInFocusChain()) {
+        if (!isAncestorOf(w)) break;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(this)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+void FormWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (alive()) desktop_->owner_gone(*this);
 }
 
 bool FormWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) desktop_->window_activated(*form_);
+    if (event->type() == QEvent::Leave && alive()) desktop_->pointer_left();
     return QWidget::event(event);
 }
 
@@ -1121,6 +1268,7 @@ void FormWindow::changeEvent(QEvent* event)
     if (!alive()) return;
     if (event->type() != QEvent::WindowStateChange || syncing() || !isVisible()) return;
     const WindowState state = isMinimized() ? WindowState::minimized : isMaximized() ? WindowState::maximized : WindowState::normal;
+    if (state == WindowState::minimized) desktop_->owner_gone(*this);
     Form* form = form_;
     if (state != form->window_state()) deliver([form, state] { form->set_window_state(state); });
 }

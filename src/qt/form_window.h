@@ -97,6 +97,7 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -115,7 +116,10 @@ private:
         std::string text;
         bool text_has_buddy = false;
         std::vector<std::string> items;
-        const Label* buddy = nullptr;
+        const Label* buddy = nullptr;       // gives a box its access key
+        const Label* name_label = nullptr;  // names a box or list for screen readers
+        const Control* stepped = nullptr;   // the box a spin button steps
+        QString accessible_name;
     };
     struct MenuView {
         MenuItem* item = nullptr;
@@ -124,6 +128,7 @@ private:
         std::string caption, shortcut;
     };
 
+    void focus_first_control();
     void build_controls();
     void create_view(Control& control);
     void place_views();
@@ -133,6 +138,8 @@ private:
     void sync_view(View& view);
     void sync_content(View& view);
     void sync_menus();
+    void sync_accessible_name(View& view);
+    void set_accessible_id(QWidget& widget, const std::string& id) const;
     void sync_canvases();
     void sync_tab_order();
     int flags_key() const;
@@ -170,7 +177,8 @@ private:
     bool topmost_ = false;
     bool form_topmost_seen_ = false;
     bool first_focus_pending_ = false;
-    std::vector<int> tab_order_;
+    bool reloaded_ = false;  // unloaded since it was last shown
+    std::vector<double> tab_order_;
 };
 
 }  // namespace lumetra

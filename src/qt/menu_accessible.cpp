@@ -50,7 +50,7 @@ public:
     {
         switch (t) {
         case QAccessible::Name: return without_access_key(action_->text());
-        case QAccessible::Description: return action_->objectName();
+        case QAccessible::Description: return action_->property(accessible_id_property).toString();
         case QAccessible::Accelerator: return action_->shortcut().toString();
         default: return {};
         }

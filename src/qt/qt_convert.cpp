@@ -45,9 +45,35 @@ QColor qt_color(Color color)
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
+namespace {
+
+// The families the program names, each drawn with its metric-compatible Liberation
+// family: fontconfig alone would pick a wider face for some of them.
+struct FamilyMatch {
+    const char* family;
+    const char* drawn_with;
+};
+constexpr FamilyMatch family_matches[] = {
+    {"MS Sans Serif", "Liberation Sans"}, {"Microsoft Sans Serif", "Liberation Sans"}, {"Arial", "Liberation Sans"},
+    {"Helvetica", "Liberation Sans"},     {"Times New Roman", "Liberation Serif"},      {"Courier New", "Liberation Mono"},
+};
+
+}  // namespace
+
+QString drawn_family(const std::string& family)
+{
+    const QString name = to_qstring(family);
+    for (const FamilyMatch& m : family_matches)
+        if (name.compare(QLatin1String(m.family), Qt::CaseInsensitive) == 0) return QLatin1String(m.drawn_with);
+    return name;
+}
+
 QFont qt_font(const Font& font)
 {
-    QFont out(to_qstring(font.name));
+    QFont out;
+    const QString drawn = drawn_family(font.name);
+    // The named family stays as the fallback where Liberation is missing.
+    out.setFamilies(drawn == to_qstring(font.name) ? QStringList{drawn} : QStringList{drawn, to_qstring(font.name)});
     out.setPointSizeF(font.size > 0 ? font.size : 8.25);
     out.setBold(font.bold);
     out.setItalic(font.italic);
@@ -108,6 +134,11 @@ QStringList qt_name_filters(const std::string& filter)
 {
     const QStringList parts = to_qstring(filter).split(QLatin1Char('|'));
     QStringList out;
+    // A bare pattern, "*.lmt", lists the files it matches.
+    if (parts.size() == 1) {
+        if (!parts[0].trimmed().isEmpty()) out << parts[0].trimmed();
+        return out;
+    }
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
         const QString description = parts[i].trimmed();
         QString patterns = parts[i + 1].trimmed();
@@ -121,10 +152,8 @@ QStringList qt_name_filters(const std::string& filter)
 
 void install_font_substitutes()
 {
-    for (const char* family : {"Arial", "MS Sans Serif", "Microsoft Sans Serif", "Helvetica"})
-        QFont::insertSubstitution(QLatin1String(family), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
-    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    for (const FamilyMatch& m : family_matches)
+        QFont::insertSubstitution(QLatin1String(m.family), QLatin1String(m.drawn_with));
 }
 
 }  // namespace lumetra

@@ -19,6 +19,8 @@ QString with_line_breaks(const std::string& text);
 
 // &HBBGGRR, or a system colour taken from the application's palette.
 QColor qt_color(Color color);
+// The family a font of the program is drawn with ("MS Sans Serif": "Liberation Sans").
+QString drawn_family(const std::string& family);
 QFont qt_font(const Font& font);
 Qt::Alignment qt_alignment(Alignment alignment);
 
@@ -30,10 +32,11 @@ std::int16_t shift_state(Qt::KeyboardModifiers modifiers);
 int qt_index(const std::string& utf8, int byte_offset);
 int byte_offset(const QString& text, int qt_index);
 
-// "Project files (*.lmt)|*.lmt|All files (*.*)|*.*" as the name filters of a file dialog.
+// "Project files (*.lmt)|*.lmt|All files (*.*)|*.*", or a bare "*.lmt", as the name
+// filters of a file dialog.
 QStringList qt_name_filters(const std::string& filter);
 
-// "Arial" and the default dialog font are drawn with the metric-compatible Liberation Sans.
+// The same families for fonts that Qt picks by name (message boxes, printing).
 void install_font_substitutes();
 
 }  // namespace lumetra

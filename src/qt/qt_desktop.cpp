@@ -51,7 +51,9 @@ struct SyncScope {
 
 QtDesktop::QtDesktop() : QtDesktop(Options{}) {}
 
-QtDesktop::QtDesktop(Options options) : options_(std::move(options)), context_(std::make_unique<QObject>())
+QtDesktop::QtDesktop(Options options)
+    : options_(std::move(options)), context_(std::make_unique<QObject>()),
+      accessible_ids_(qEnvironmentVariable("LUMETRA_ACCESSIBLE_IDS") == QLatin1String("1"))
 {
     install_font_substitutes();
     QAccessible::installFactory(menu_item_accessible);
@@ -178,6 +180,36 @@ void QtDesktop::window_activated(Form& form)
     deliver([&form] { form.activate(); });
 }
 
+void QtDesktop::hide_tips(const QWidget* owner)
+{
+    if (closing_ || ended_) return;
+    for (const auto& [tip, over] : tips_) {
+        // A tip shown while no window of ours was active belongs to each of them.
+        if ((owner && over && over != owner) || !tip->Visible()) continue;
+        Form* form = tip;
+        deliver([form] {
+            if (form->Visible()) form->hide();
+        });
+    }
+}
+
+void QtDesktop::owner_gone(const QWidget& window)
+{
+    hide_tips(&window);
+}
+
+void QtDesktop::pointer_left()
+{
+    // Leaving one window for another of the program's, or for its tip, is no leaving.
+    QTimer::singleShot(0, context_.get(), [this] {
+        const QWidget* under = QApplication::widgetAt(QCursor::pos());
+        const QWidget* top = under ? under->window() : nullptr;
+        for (const auto& [form, window] : windows_)
+            if (window.get() == top) return;
+        hide_tips(nullptr);
+    });
+}
+
 void QtDesktop::rethrow_program_end() const
 {
     if (ended_) throw ProgramEnd{};
@@ -298,7 +330,10 @@ std::optional<FileDialogResult> QtDesktop::file_dialog(const FileDialogRequest& 
     if (!filters.isEmpty()) dialog.setNameFilters(filters);
     if (!request.default_ext.empty()) dialog.setDefaultSuffix(to_qstring(request.default_ext));
     if (request.save && !(request.flags & file_dialog_flags::overwrite_prompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!request.file_name.empty()) {
+    // A start name that is a pattern only filters; the name box starts empty, and any
+    // name typed there is taken as it stands.
+    const bool start_is_pattern = request.file_name.find_first_of("*?") != std::string::npos;
+    if (!request.file_name.empty() && !start_is_pattern) {
         const QFileInfo start(to_qstring(request.file_name));
         if (start.isAbsolute()) dialog.setDirectory(start.absolutePath());
         dialog.selectFile(start.fileName());
@@ -474,7 +509,11 @@ void QtDesktop::show_without_activating(Form& form)
     w.set_takes_focus(false);
     // A tip belongs to the window it was shown over: it stays above that window,
     // an "always on top" one included, and goes behind another with it.
-    own_by(w, dialog_parent());
+    QWidget* owner = dialog_parent();
+    own_by(w, owner);
+    auto tip = std::find_if(tips_.begin(), tips_.end(), [&](const auto& t) { return t.first == &form; });
+    if (tip == tips_.end()) tips_.emplace_back(&form, owner);
+    else tip->second = owner;
     w.setAttribute(Qt::WA_ShowWithoutActivating, true);
     w.show();
     w.setAttribute(Qt::WA_ShowWithoutActivating, false);

@@ -63,7 +63,13 @@ public:
 
     TwipsPerPixel scale() const;
     PictureCache& pictures() { return pictures_; }
+    // LUMETRA_ACCESSIBLE_IDS=1: controls tell their program names as accessible descriptions.
+    bool accessible_ids() const { return accessible_ids_; }
     void window_activated(Form& form);
+    // A tip goes when the window it was shown over is hidden, closed or minimised,
+    // and when the pointer leaves the program's windows.
+    void owner_gone(const QWidget& window);
+    void pointer_left();
 
     MsgResult message_box(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) override;
     std::optional<std::string> input_box(const std::string& prompt, const std::string& title, const std::string& default_text) override;
@@ -104,6 +110,7 @@ private:
     SingleInstance& instance();
     void raise_for_another_copy();
     void end_nested_loops();
+    void hide_tips(const QWidget* owner);
     // After a nested loop: a program end inside it goes on unwinding the caller.
     void rethrow_program_end() const;
     QWidget* dialog_parent() const;
@@ -115,6 +122,7 @@ private:
     std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
     std::vector<Form*> forms_;
     std::vector<std::pair<const Form*, QEventLoop*>> modal_loops_;
+    std::vector<std::pair<Form*, const QWidget*>> tips_;  // shown without activating, and over which window
     std::unique_ptr<QtPrinter> printer_;
     std::unique_ptr<SingleInstance> instance_;
     std::map<std::string, std::string> profile_;
@@ -126,6 +134,7 @@ private:
     bool closing_ = false;
     bool in_main_loop_ = false;
     bool wait_cursor_ = false;
+    bool accessible_ids_ = false;
     std::string last_error_;
 };
 

@@ -104,6 +104,20 @@ TEST_F(Entry, ABoxInAnUnknownUnitKeepsItsSize)
     EXPECT_EQ(state().aspect_ratio, 2.0f);
 }
 
+TEST_F(Entry, FeetBoxesShowTheFloatTheyHoldAsItReads)
+{
+    Screens& calc = screens();
+    click(calc.units(1));
+    const std::pair<const char*, const char*> cases[] = {{"3.65", "3.7"}, {"2.25", "2.3"}};
+    for (const auto& [typed, shown] : cases) {
+        for (TextBox* box : {&calc.hite, &calc.Wid}) {
+            box->select_all();
+            type_and_enter(*box, typed);
+            EXPECT_EQ(box->Text(), shown) << box->name() << " " << typed;
+        }
+    }
+}
+
 TEST_F(Entry, ADiagonalBeyondSixteenBitsResetsTheScreen)
 {
     Screens& calc = screens();

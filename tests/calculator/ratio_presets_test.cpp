@@ -42,6 +42,17 @@ struct CustomCase {
     float shape_top;
 };
 
+TEST_F(AspectPresets, CustomValueIsShownAsTheFloatReads)
+{
+    click(screens().Calc);
+    ASSERT_TRUE(click(installation().menu_item({"mxrfx74ni", 0})));  // a model that takes any aspect
+    desktop.answer_input("2.675");
+    click(screens().size(6));
+    EXPECT_EQ(screens().Aspct.Caption(), "2.68:1");
+    click(screens().Calc);
+    EXPECT_EQ(installation().txtAspect.Text(), "2.68");
+}
+
 TEST_F(AspectPresets, CustomValueShapesThePreview)
 {
     const CustomCase cases[] = {

@@ -164,6 +164,15 @@ TEST_F(ThrowWindow, EnterInASizeBoxHandsOverToTheCalculator)
     EXPECT_EQ(state().update_request, update_from_diagonal);
 }
 
+TEST_F(ThrowWindow, AHeightInFeetIsShownAsTheFloatReadsInBothWindows)
+{
+    Throw& w = window();
+    click(w.MUnits(1));
+    type_and_enter(w.Text1(16), "3.65");
+    EXPECT_EQ(w.Text1(16).Text(), "3.7");
+    EXPECT_EQ(screens().hite.Text(), "3.7");
+}
+
 TEST_F(ThrowWindow, AnEmptySizeBoxTakesItsDefaultInTheDisplayUnit)
 {
     Throw& w = window();

@@ -31,21 +31,44 @@ TEST(Int32Rounding, HalvesToEvenAndRefusesWhatDoesNotFit)
     EXPECT_THROW(to_int16_checked(40000), std::overflow_error);
 }
 
+template <typename Value>
 struct MaskCase {
-    double value;
+    Value value;
     const char* mask;
     const char* expected;
 };
 
+template <typename Value, std::size_t n>
+void expect_masks(const MaskCase<Value> (&cases)[n])
+{
+    for (const auto& c : cases) EXPECT_EQ(format_number(c.value, c.mask), c.expected) << c.value << " " << c.mask;
+}
+
 TEST(NumberMasks, RoundHalvesAwayFromZero)
 {
-    const MaskCase cases[] = {
+    const MaskCase<double> cases[] = {
         {2.5, "0", "3"},       {3.75, "0.0", "3.8"},  {2336.8, "0", "2337"}, {5.5, "0.0", "5.5"},
         {3.5, "0", "4"},       {-2.5, "0", "-3"},     {7.666666, "0.0", "7.7"}, {2.4, "0.00", "2.40"},
         {2.675, "0.00", "2.68"}, {0.04, "0.0", "0.0"}, {-0.04, "0.0", "0.0"},  {9.96, "0.0", "10.0"},
         {0, "0", "0"},         {1143, "0", "1143"},   {0.5, "0", "1"},       {99.995, "0.00", "100.00"},
     };
-    for (const auto& c : cases) EXPECT_EQ(format_number(c.value, c.mask), c.expected) << c.value << " " << c.mask;
+    expect_masks(cases);
+}
+
+TEST(NumberMasks, ReadAFloatAtItsOwnPrecision)
+{
+    // 43.8f / 12 as a float is 3.64999986, which reads as 3.650000 in 7 digits.
+    const MaskCase<float> cases[] = {
+        {static_cast<float>(43.8f / 12.0), "0.0", "3.7"},
+        {3.65f, "0.0", "3.7"},      {2.675f, "0.00", "2.68"}, {-2.675f, "0.00", "-2.68"}, {2.25f, "0.0", "2.3"},
+        {0.05f, "0.0", "0.1"},      {0.35f, "0.0", "0.4"},    {1.005f, "0.00", "1.01"},  {0.0f, "0.0", "0.0"},
+        {3.64f, "0.0", "3.6"},      {80.0f, "0", "80"},       {1.3333334f, "0.00", "1.33"},
+        {0.0049f, "0.00", "0.00"},  {0.005f, "0.00", "0.01"}, {1e8f, "0", "100000000"}, {1234567.5f, "0", "1234568"},
+    };
+    expect_masks(cases);
+    // The same values held as doubles keep their 15-digit reading.
+    EXPECT_EQ(format_number(static_cast<double>(2.675f), "0.00"), "2.67");
+    EXPECT_EQ(format_number(static_cast<double>(0.35f), "0.0"), "0.3");
 }
 
 TEST(ShortestFloatText, ReadsBackAsTheSameFloat)

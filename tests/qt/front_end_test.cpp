@@ -169,10 +169,14 @@ TEST_F(FrontEnd, TypedKeysGoThroughTheKeyPressFilter)
     QTest::keyClick(hite, Qt::Key_Backspace);
     EXPECT_EQ(hite->text(), QStringLiteral("457."));
 
-    QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+    // A paste is typed through the filter: the letter goes, the box's length holds,
+    // and the line break neither commits nor goes in.
+    QGuiApplication::clipboard()->setText(QStringLiteral("x9\n5"));
     QTest::keyClick(hite, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(form.hite.Text(), "457.") << "a paste would pass around the key filter";
+    EXPECT_EQ(form.hite.Text(), "457.9");
+    EXPECT_EQ(form.enters, 0);
 
+    QGuiApplication::clipboard()->setText(QStringLiteral("99"));
     auto* notes = find<QLineEdit>("Text1_19");
     QTest::keyClicks(notes, "ok ");
     QTest::keyClick(notes, Qt::Key_V, Qt::ControlModifier);
@@ -181,7 +185,7 @@ TEST_F(FrontEnd, TypedKeysGoThroughTheKeyPressFilter)
 
     QTest::keyClick(hite, Qt::Key_Return);
     EXPECT_EQ(form.enters, 1);
-    EXPECT_EQ(form.hite.Text(), "457.");
+    EXPECT_EQ(form.hite.Text(), "457.9");
 
     // Selecting with the keyboard is the widget's; the control learns of it.
     QTest::keyClick(hite, Qt::Key_Home);
@@ -189,7 +193,7 @@ TEST_F(FrontEnd, TypedKeysGoThroughTheKeyPressFilter)
     EXPECT_EQ(form.hite.SelStart, 0);
     EXPECT_EQ(form.hite.SelLength, 1);
     QTest::keyClick(hite, Qt::Key_8);
-    EXPECT_EQ(form.hite.Text(), "857.");
+    EXPECT_EQ(form.hite.Text(), "857.9");
 }
 
 TEST_F(FrontEnd, AClickKeepsWhatGotFocusSelectedAndABoxWithoutTheFocusHidesItsSelection)
@@ -398,7 +402,9 @@ TEST_F(FrontEnd, ScreenReadersReadCaptionsAndNames)
         {find<QLineEdit>("Wid"), "Width", "Wid"},
         {find<QLabel>("unitz"), "Units:  Inches", "unitz"},
         {find<QPushButton>("Calc"), "Layout", "Calc"},
-        {find<QLineEdit>("Text1_19"), "Text1_19", "Text1_19"},
+        {find<QLineEdit>("Text1_19"), "Notes", "Text1_19"},  // a box alone in a frame goes by the frame's caption
+        {find<QWidget>("ScreenSpinner_0")->findChild<QToolButton*>(QStringLiteral("up")), "Height up", "ScreenSpinner_0"},
+        {find<QWidget>("ScreenSpinner_0")->findChild<QToolButton*>(QStringLiteral("down")), "Height down", "ScreenSpinner_0"},
         {desktop.action(form.exit_item), "Exit", "mnuExit"},
         {window, "Demo Calculator", "Demo"},
     };
@@ -412,6 +418,33 @@ TEST_F(FrontEnd, ScreenReadersReadCaptionsAndNames)
     desktop.deliver([this] { form.captions(1).set_caption("&Height: Ft"); });
     EXPECT_EQ(QAccessible::queryAccessibleInterface(find<QLineEdit>("hite"))->text(QAccessible::Name),
               QStringLiteral("Height: Ft"));
+}
+
+// Without the variable a screen reader hears captions only, never a program name.
+TEST(ScreenReaderNames, ProgramNamesStayInternalUnlessAsked)
+{
+    const QByteArray before = qgetenv("LUMETRA_ACCESSIBLE_IDS");
+    qunsetenv("LUMETRA_ACCESSIBLE_IDS");
+    {
+        QTemporaryDir folder;
+        QtDesktop desktop(options_in(folder));
+        DemoForm form(desktop);
+        desktop.deliver([&] {
+            form.captions(2).set_caption("");
+            form.show();
+        });
+        QWidget* window = desktop.window(form);
+        for (const char* name : {"hite", "Label_2", "Calc", "fraThrow_3"}) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(QLatin1String(name)));
+            ASSERT_NE(iface, nullptr) << name;
+            EXPECT_EQ(iface->text(QAccessible::Description), QString()) << name;
+        }
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(desktop.action(form.exit_item))->text(QAccessible::Description), QString());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(window->findChild<QWidget*>(QStringLiteral("Label_2")))->text(QAccessible::Name),
+                  QString())
+            << "an empty label is not announced by its name";
+    }
+    qputenv("LUMETRA_ACCESSIBLE_IDS", before);
 }
 
 TEST_F(FrontEnd, AModalFormRunsUntilItIsHidden)
@@ -578,6 +611,7 @@ TEST(FileDialogFilters, PairsBecomeNameFilters)
         {"Project files (*.lmt)|*.lmt", {"Project files (*.lmt)"}},
         {"Projects|*.lmt|All files|*.*", {"Projects (*.lmt)", "All files (*.*)"}},
         {"Pictures|*.svg;*.png", {"Pictures (*.svg *.png)"}},
+        {"*.lmt", {"*.lmt"}},
         {"", {}},
     };
     for (const Case& c : cases) EXPECT_EQ(qt_name_filters(c.filter), c.expected) << c.filter;

@@ -8,12 +8,17 @@
 
 #include "demo_form.h"
 #include "qt/qt_desktop.h"
+#include "text_fit.h"
 
 namespace {
 
 // The test binary doubles as a second copy of the program for the hand-over tests.
 int run_helper(const std::string& mode, const std::string& folder)
 {
+    if (mode == "--clipped-texts") {
+        for (const QString& line : lumetra::clipped_texts(QString::fromStdString(folder))) std::printf("%s\n", qPrintable(line));
+        return 0;
+    }
     lumetra::QtDesktop::Options options;
     options.instance_folder = folder;
     lumetra::QtDesktop desktop(options);
@@ -50,6 +55,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     // Listing the tests needs no display.
     if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
+    // The tests find controls by their program names, as exported for them.
+    qputenv("LUMETRA_ACCESSIBLE_IDS", "1");
     qInstallMessageHandler(quiet_platform_notes);
     QApplication application(argc, argv);
     if (argc == 3 && std::strncmp(argv[1], "--", 2) == 0) return run_helper(argv[1], argv[2]);

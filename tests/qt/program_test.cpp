@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QProcess>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,10 +16,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/credits.h"
 #include "app/frm_help.h"
 #include "app/init.h"
 #include "app/program.h"
 #include "calculator/screens.h"
+#include "installation/frm_sxga_choice.h"
 #include "installation/throw_form.h"
 #include "qt/form_window.h"
 #include "qt/qt_convert.h"
@@ -159,6 +167,234 @@ TEST_F(RealProgram, TooltipShowsOverTheUnitLabel)
     QWidget* tip = desktop->window(program->help_form());
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->isVisible());
+}
+
+// What a screen reader finds: the first control of that role and name under root.
+QAccessibleInterface* accessible(QAccessibleInterface* root, QAccessible::Role role, const QString& name)
+{
+    if (!root) return nullptr;
+    if (root->role() == role && root->text(QAccessible::Name) == name) return root;
+    for (int i = 0; i < root->childCount(); ++i)
+        if (QAccessibleInterface* found = accessible(root->child(i), role, name)) return found;
+    return nullptr;
+}
+
+QAccessibleInterface* window_of(const QtDesktop& desktop, const Form& form)
+{
+    return QAccessible::queryAccessibleInterface(desktop.window(form));
+}
+
+// The black box as a screen reader sees it: every step finds its control by role and name.
+TEST_F(RealProgram, AScreenReaderFindsAndWorksTheControlsByName)
+{
+    QAccessibleInterface* ok = accessible(window_of(*desktop, program->init()), QAccessible::Button, QStringLiteral("Ok"));
+    ASSERT_NE(ok, nullptr);
+    ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    Screens& calc = program->screens();
+    QAccessibleInterface* calculator = window_of(*desktop, calc);
+    // The press is animated: it lands a moment later.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calc.Visible(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->window(calc)));
+
+    QAccessibleInterface* height = accessible(calculator, QAccessible::EditableText, QStringLiteral("Height"));
+    ASSERT_NE(height, nullptr);
+    for (const char* name : {"Width", "Diagonal"}) EXPECT_NE(accessible(calculator, QAccessible::EditableText, QLatin1String(name)), nullptr) << name;
+    for (const char* name : {"Height up", "Height down", "Width up", "Diagonal down", "Layout"})
+        EXPECT_NE(accessible(calculator, QAccessible::Button, QLatin1String(name)), nullptr) << name;
+    auto* height_box = qobject_cast<QWidget*>(height->object());
+    desktop->deliver([&] { calc.hite.select_all(); });
+    QTest::keyClicks(height_box, "72");
+    QTest::keyClick(height_box, Qt::Key_Return);
+    EXPECT_EQ(accessible(calculator, QAccessible::EditableText, QStringLiteral("Width"))->text(QAccessible::Value), QStringLiteral("128"));
+    // A control pressed only in code is no showing control.
+    QAccessibleInterface* hidden = accessible(calculator, QAccessible::Button, QStringLiteral("updatescrn"));
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_TRUE(hidden->state().invisible);
+
+    answering_boxes([&] {
+        accessible(calculator, QAccessible::Button, QStringLiteral("Layout"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program->throw_form().Visible(); }));
+    });
+    QAccessibleInterface* installation = window_of(*desktop, program->throw_form());
+    ASSERT_TRUE(desktop->window(program->throw_form())->isVisible());
+    const std::pair<const char*, const char*> boxes[] = {
+        {"Height:", "72"}, {"Width:", "128"}, {"Diagonal:", "147"}, {"By:", "Author"}, {"Approved by:", ""}, {"Notes:", ""}, {"Revision:", ""}};
+    for (const auto& [name, value] : boxes) {
+        QAccessibleInterface* box = accessible(installation, QAccessible::EditableText, QLatin1String(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->text(QAccessible::Value), QLatin1String(value)) << name;
+        EXPECT_FALSE(box->state().invisible) << name;
+    }
+    QAccessibleInterface* angle = accessible(installation, QAccessible::StaticText, QStringLiteral("Throw Angle:"));
+    ASSERT_NE(angle, nullptr);
+    EXPECT_TRUE(angle->state().invisible) << "a fixed-panel model hides the CRT angle";
+    EXPECT_NE(accessible(installation, QAccessible::ComboBox, QStringLiteral("Input:")), nullptr);
+    EXPECT_EQ(accessible(installation, QAccessible::EditableText, QStringLiteral("Notes:"))->text(QAccessible::Description),
+              QStringLiteral("Text1_19"));
+}
+
+TEST_F(RealProgram, TabGoesThroughEachWindowInReadingOrder)
+{
+    QTest::mouseClick(find<QPushButton>(program->init(), "start"), Qt::LeftButton);
+    desktop->deliver([&] { program->throw_form().show(); });
+    const std::pair<Form*, QStringList> windows[] = {
+        {&program->screens(), {"hite", "diag", "Wid", "Calc"}},
+        {&program->throw_form(),
+         {"Text1_10", "Text1_8", "Text1_9", "Text1_16", "Text1_14", "Text1_13", "txtAspect", "Text1_17", "Text1_18",
+          "Text1_19", "Text1_21", "txtPageNum_0", "txtPageNum_1"}},
+    };
+    for (const auto& [form, expected] : windows) {
+        QWidget* window = desktop->window(*form);
+        QWidget* first = window->findChild<QWidget*>(expected.front());
+        QStringList order;
+        QWidget* w = first;
+        do {
+            // Other controls may come between; these keep their order.
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) && w->isEnabled() && expected.contains(w->objectName()))
+                order << w->objectName();
+            w = w->nextInFocusChain();
+        } while (w != first && order.size() < 40);
+        // The size boxes' spin buttons and the unseen buttons take no Tab.
+        EXPECT_EQ(order, expected) << form->name();
+    }
+}
+
+TEST_F(RealProgram, TheChoiceDialogStartsOnItsFirstButtonEachTimeAndEscapeCancelsIt)
+{
+    QTest::mouseClick(find<QPushButton>(program->init(), "start"), Qt::LeftButton);
+    Throw& installation = program->throw_form();
+    desktop->deliver([&] { installation.show(); });
+    frmSXGAChoice& dialog = program->sxga_choice_form();
+    std::vector<QString> focused;
+    for (int round = 0; round < 2; ++round) {
+        QTimer::singleShot(0, [&] {
+            QWidget* shown = desktop->window(dialog);
+            if (!shown || !QTest::qWaitForWindowActive(shown)) return;
+            // The window's focus control (offscreen, a window shown again over the
+            // same platform window does not always count as activated again).
+            QWidget* focus = shown->focusWidget();
+            focused.push_back(focus ? focus->objectName() : QString());
+            if (!focus) return;
+            // Moved on, so that the next showing has something to forget.
+            QTest::keyClick(focus, Qt::Key_Tab);
+            QTest::keyClick(shown->focusWidget(), Qt::Key_Escape);
+        });
+        program->state.sxga_choice = 0;
+        desktop->deliver([&] { installation.menu_item({"mxrgy744", 1}).user_click(); });
+        EXPECT_FALSE(dialog.loaded()) << round;
+        EXPECT_EQ(program->state.sxga_choice, -1) << "Escape is the dialog's Cancel";
+    }
+    EXPECT_EQ(focused, (std::vector<QString>{QStringLiteral("cmdAspectMode_0"), QStringLiteral("cmdAspectMode_0")}));
+}
+
+TEST_F(RealProgram, EscapeClosesTheAboutBox)
+{
+    credits& about = program->credits_form();
+    desktop->deliver([&] { about.show(); });
+    QWidget* window = desktop->window(about);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(about.Visible());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(RealProgram, ThePasteOfAFilteredBoxIsTypedThroughItsFilterAndFreeTextBoxesTakeAnyText)
+{
+    QTest::mouseClick(find<QPushButton>(program->init(), "start"), Qt::LeftButton);
+    Throw& installation = program->throw_form();
+    desktop->deliver([&] { installation.show(); });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->window(installation)));
+    auto* height = find<QLineEdit>(installation, "Text1_16");
+    height->setFocus();
+    desktop->deliver([&] { installation.Text1(16).select_all(); });
+    QGuiApplication::clipboard()->setText(QStringLiteral("7x2\n9"));
+    QTest::keyClick(height, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(installation.Text1(16).Text(), "72") << "what typing cannot bring in, pasting does not either";
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("Grüße & 5€"));
+    // The revision box takes ten bytes, as from the keyboard.
+    const std::pair<int, const char*> boxes[] = {{10, "Grüße & 5€"}, {8, "Grüße & 5€"}, {17, "Grüße & 5€"}, {19, "Grüße & 5€"}, {21, "Grüße & "}};
+    for (const auto& [box, expected] : boxes) {
+        auto* w = find<QLineEdit>(installation, ("Text1_" + std::to_string(box)).c_str());
+        w->setFocus();
+        desktop->deliver([&] { installation.Text1(box).select_all(); });
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(installation.Text1(box).Text(), expected) << box;
+        EXPECT_EQ(w->text(), QString::fromUtf8(expected)) << box;
+    }
+    QKeyEvent e_acute(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("é"));
+    QApplication::sendEvent(find<QLineEdit>(installation, "Text1_10"), &e_acute);
+    EXPECT_EQ(installation.Text1(10).Text(), "Grüße & 5€é") << "typed as well as pasted";
+
+    // The context menu of a free-text box cuts and pastes.
+    auto* notes = find<QLineEdit>(installation, "Text1_19");
+    notes->setFocus();
+    desktop->deliver([&] { installation.Text1(19).select_all(); });
+    QStringList enabled;
+    QTimer::singleShot(50, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* a : menu->actions())
+                if (a->isEnabled() && !a->isSeparator()) enabled << a->text();
+            QTest::keyClick(menu, Qt::Key_T);  // "Cu&t"
+        }
+    });
+    QContextMenuEvent menu_event(QContextMenuEvent::Mouse, QPoint(5, 5), notes->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(notes, &menu_event);
+    EXPECT_EQ(enabled, (QStringList{"Cu&t", "&Copy", "&Paste", "&Delete", "Select &All"}));
+    EXPECT_EQ(installation.Text1(19).Text(), "");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Grüße & 5€"));
+}
+
+// A tip goes with the window it was shown over, and when the pointer leaves the program.
+TEST_F(RealProgram, TheTooltipGoesWhenItsWindowGoesOrThePointerLeaves)
+{
+    QTest::mouseClick(find<QPushButton>(program->init(), "start"), Qt::LeftButton);
+    Screens& calc = program->screens();
+    QWidget* calculator = desktop->window(calc);
+    auto* unitz = find<QLabel>(calc, "unitz");
+    auto show_tip = [&] {
+        desktop->deliver([&] { program->help_form().hide(); });
+        QTest::mouseMove(unitz, QPoint(10, 5));
+        QTest::mouseMove(unitz, QPoint(12, 6));
+        return program->help_form().Visible();
+    };
+    auto tip_gone = [&] {
+        return QTest::qWaitFor([&] {
+            QWidget* tip = desktop->window(program->help_form());
+            return !program->help_form().Visible() && tip && !tip->isVisible();
+        });
+    };
+
+    ASSERT_TRUE(show_tip());
+    QCursor::setPos(calculator->mapToGlobal(QPoint(-500, -500)));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(calculator, &leave);
+    EXPECT_TRUE(tip_gone()) << "the pointer left the program";
+
+    ASSERT_TRUE(show_tip());
+    desktop->deliver([&] { calc.set_window_state(WindowState::minimized); });
+    EXPECT_TRUE(tip_gone()) << "minimised";
+    desktop->deliver([&] { calc.set_window_state(WindowState::normal); });
+
+    ASSERT_TRUE(show_tip());
+    desktop->deliver([&] { calc.hide(); });
+    EXPECT_TRUE(tip_gone()) << "hidden";
+}
+
+// Every label, button and frame caption of every window fits its box, at the usual scales.
+TEST(TextsFit, AtScalesOneOneAndAHalfAndTwo)
+{
+    for (const char* scale : {"1", "1.5", "2"}) {
+        QTemporaryDir folder;
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QLatin1String(scale));
+        run.setProcessEnvironment(environment);
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--clipped-texts"), folder.path()});
+        ASSERT_TRUE(run.waitForFinished(30000)) << scale;
+        EXPECT_EQ(run.exitCode(), 0) << scale;
+        EXPECT_EQ(QString::fromUtf8(run.readAllStandardOutput()), QString()) << "at scale " << scale;
+    }
 }
 
 }  // namespace
