@@ -45,8 +45,8 @@ void show_project(Program& program)
     program.start();
     program.init().start.press();
     program.screens().Calc.press();
-    program.state.page_count = pages;
-    program.state.pages.resize(pages + 1);
+    // Each ">" on the last page appends one.
+    while (program.state.page_count < pages) program.throw_form().cmdPage(1).press();
 }
 
 // What the program draws for the project, recorded once, for the bare program to draw.

@@ -183,6 +183,7 @@ const QFont& QtPrinter::font()
         font_size_ = FontSize;
         font_ = QFont(to_qstring(FontName));
         font_.setPointSizeF(std::max(1.0f, FontSize));
+        font_ascent_ = QFontMetricsF(font_, &printer_).ascent();
     }
     return font_;
 }
@@ -234,7 +235,13 @@ void QtPrinter::device_text(float x, float y, const std::string& text)
     // Only text has a background on this painter; it changes only when it must.
     const Qt::BGMode mode = FontTransparent() ? Qt::TransparentMode : Qt::OpaqueMode;
     if (painter_.backgroundMode() != mode) painter_.setBackgroundMode(mode);
-    painter_.drawText(QRectF(map(x, y), QSizeF(1e7, 1e7)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, with_line_breaks(text));
+    const QPointF at = map(x, y);
+    if (text.find_first_of("\r\n") == std::string::npos) {
+        // One line: from its baseline, without laying it out in a box.
+        painter_.drawText(QPointF(at.x(), at.y() + font_ascent_), to_qstring(text));
+        return;
+    }
+    painter_.drawText(QRectF(at, QSizeF(1e7, 1e7)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, with_line_breaks(text));
 }
 
 void QtPrinter::device_picture(const std::string& resource, double x, double y, double width, double height, bool keep_aspect)

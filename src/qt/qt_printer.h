@@ -70,6 +70,7 @@ private:
     std::string font_name_;
     float font_size_ = 0;
     QFont font_;
+    double font_ascent_ = 0;
     std::unordered_map<std::string, SizePx> text_sizes_;
 
     PictureCache* pictures_;

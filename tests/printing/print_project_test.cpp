@@ -47,8 +47,17 @@ protected:
 
 TEST_F(PrintingTheProject, EveryPageGoesOnALandscapeSheetOfEachCopyInTheRowsOrder)
 {
-    state().page_count = 3;
-    state().pages.resize(4);
+    // Three pages, the window back on page 2 with an edit not yet stored.
+    const char* titles[] = {"Plan of page one", "Plan of page two, edited", "Plan of page three"};
+    window().Text1(10).set_text(titles[0]);
+    click(window().cmdPage(1));
+    window().Text1(10).set_text("Plan of page two");
+    click(window().cmdPage(1));
+    window().Text1(10).set_text(titles[2]);
+    click(window().cmdPage(0));
+    window().Text1(10).set_text(titles[1]);
+    ASSERT_EQ(state().page_count, 3);
+    ASSERT_EQ(state().current_page, 2);
     choose("Recording Printer", 2);
     desktop.printers = {"Recording Printer"};
     ASSERT_TRUE(click(window().mnuPrint));
@@ -83,6 +92,8 @@ TEST_F(PrintingTheProject, EveryPageGoesOnALandscapeSheetOfEachCopyInTheRowsOrde
             EXPECT_EQ(frame_box->fill, 0xE0E0E0u);
             EXPECT_EQ(frame_box->width, 5);
             EXPECT_EQ(frame->font_name, "Arial");
+            // Row 2: the title box of the sheet's own page.
+            EXPECT_NE(text_op(sheet, titles[k]), nullptr) << titles[k];
             // Row 3: a label in its frame.
             const PrintOp* by = text_op(sheet, w.Label3.Caption());
             ASSERT_NE(by, nullptr);
@@ -149,6 +160,7 @@ TEST_F(PrintingTheProject, EveryPageGoesOnALandscapeSheetOfEachCopyInTheRowsOrde
     EXPECT_EQ(desktop.pointer_log, (std::vector<MousePointer>{MousePointer::hourglass, MousePointer::normal}));
     EXPECT_EQ(state().current_page, 3);
     EXPECT_EQ(w.txtPageNum(0).Text(), "3");
+    EXPECT_EQ(state().pages[2].texts[text_title], titles[1]) << "the edit went into its page";
 }
 
 TEST_F(PrintingTheProject, ACancelPrintsAndShowsNothing)

@@ -100,8 +100,13 @@ protected:
 TEST_F(PrintedProject, TwoCopiesOfThreePagesGoToTwoFilesOfThreeLandscapePages)
 {
     Throw& window = program->throw_form();
-    program->state.page_count = 3;
-    program->state.pages.resize(4);
+    desktop->deliver([&] {
+        window.Text1(10).set_text("First sheet");
+        window.cmdPage(1).user_click();
+        window.Text1(10).set_text("Second sheet");
+        window.cmdPage(1).user_click();
+        window.Text1(10).set_text("Third sheet");
+    });
     print();
     EXPECT_TRUE(titles.empty()) << "no error";
     for (const QString& file : {pdf(), pdf("project-2.pdf")}) {
@@ -113,7 +118,8 @@ TEST_F(PrintedProject, TwoCopiesOfThreePagesGoToTwoFilesOfThreeLandscapePages)
     const QString first_page =
         run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                                                QStringLiteral("-layout"), pdf(), QStringLiteral("-")});
-    EXPECT_TRUE(first_page.contains(to_qstring(window.Text1(10).Text()).trimmed())) << to_std(first_page);
+    EXPECT_TRUE(first_page.contains(QLatin1String("First sheet"))) << to_std(first_page);
+    EXPECT_FALSE(first_page.contains(QLatin1String("Third sheet")));
     EXPECT_TRUE(first_page.contains(to_qstring(window.hdimbox.Text()).trimmed())) << to_std(first_page);
     EXPECT_EQ(desktop->printer().Orientation(), orientations::portrait) << "given back";
 }
