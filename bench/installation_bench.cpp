@@ -49,6 +49,20 @@ void BM_RecalcPress(benchmark::State& state)
 }
 BENCHMARK(BM_RecalcPress);
 
+// The recalculation of a fixed-panel model, ending in its placement overlay: a two-row
+// range, a one-row range and a lens-shift placement.
+void BM_PanelRecalcWithOverlay(benchmark::State& state)
+{
+    ShownInstallation app;
+    Throw& w = app.window();
+    const ItemRef models[] = {{"mxrfx744"}, {"mxrtm64"}, {"mxrm9444", 3}};
+    w.menu_item(models[state.range(0)]).user_click();
+    for (auto _ : state) w.recalculate_installation(w.position_mode);
+    if (!w.line_Hcent.Visible) state.SkipWithError("the overlay did not run");
+    benchmark::DoNotOptimize(w.Text1(19).Text());
+}
+BENCHMARK(BM_PanelRecalcWithOverlay)->DenseRange(0, 2);
+
 // A screen far beyond any model's limits: the fit loop halves the scale down to 1.
 void BM_RecalcFitToScaleOne(benchmark::State& state)
 {

@@ -117,6 +117,4 @@ void Throw::panel_throw_range(std::int16_t fit)
 
 void Throw::apply_throw_point() {}
 
-void Throw::draw_placement_overlay() {}
-
 }  // namespace lumetra

@@ -21,6 +21,7 @@
 namespace lumetra {
 
 class Program;
+struct OverlayFamily;
 
 // The items of one model menu of the "&Projector" menu, built from the catalogue.
 struct ModelMenuItems {
@@ -208,6 +209,12 @@ public:
     void show_crt_dimensions();
     // Shows where a fixed-panel projector may stand.
     void draw_placement_overlay();
+    // Its steps: the height dimensions and the two cases without a row of their own,
+    // then the drawing of the checked model's case.
+    void prepare_overlay();
+    void draw_zoom_range(const OverlayFamily& family);
+    void draw_single_picture(const OverlayFamily& family);
+    void draw_shift_only(const OverlayFamily& family);
     // Writes the ruler labels for a scale.
     void label_rulers(std::int16_t scale);
 

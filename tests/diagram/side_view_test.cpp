@@ -74,7 +74,6 @@ TEST_F(DesignedWindow, ControlsStandAtTheirDesignPlaces)
         {&w.Line4(6), 9000, 1080, 9050, 1080, LineStyle::solid, colors::black},
         {&w.Line4(3), 8280, 4800, 8280, 5130, LineStyle::solid, colors::black},
         {&w.lineCeiling, 0, 3000, 9000, 3000, LineStyle::dot, rgb(128, 128, 128)},
-        {&w.lineFlr_HTD, 2760, 3765, 3600, 3765, LineStyle::dot, rgb(128, 128, 128)},
     };
     for (const LineCase& c : lines) {
         SCOPED_TRACE(c.line->object_name());
@@ -86,6 +85,9 @@ TEST_F(DesignedWindow, ControlsStandAtTheirDesignPlaces)
         EXPECT_EQ(c.line->BorderColor, c.color);
     }
     EXPECT_FALSE(w.Line4.contains(23));
+    // The placement overlay of the first recalculation has moved the dimensions and arrows.
+    EXPECT_EQ(w.lineFlr_HTD.BorderStyle, LineStyle::dot);
+    EXPECT_EQ(w.lineFlr_HTD.BorderColor, rgb(128, 128, 128));
     EXPECT_EQ(w.line_TD.BorderStyle, LineStyle::dash_dot);
     EXPECT_EQ(w.line_TD.BorderColor, rgb(64, 64, 64));
     EXPECT_EQ(w.screen_pic.X1, 8295);
@@ -96,10 +98,10 @@ TEST_F(DesignedWindow, ControlsStandAtTheirDesignPlaces)
     const BoxCase boxes[] = {
         {&w.Label1(0), 8250, 5280, 165, 255},   {&w.Label1(3), 4380, 5280, 615, 255},
         {&w.Label1(7), 9060, 4560, 495, 255},   {&w.Label1(8), 9060, 3990, 375, 255},
-        {&w.Label1(10), 9060, 2790, 495, 240},  {&w.Label1(15), 3720, 4920, 375, 255},
-        {&w.hdimbox, 6720, 4755, 855, 360},     {&w.txtHTDFar, 4560, 4740, 615, 285},
-        {&w.lblVsize, 8560, 3720, 405, 255},    {&w.lblflr_ceiling, 3000, 4080, 405, 240},
-        {&w.imgArrow, 3480, 2640, 1245, 120},   {&w.Image3, 8400, 5160, 1000, 300},
+        {&w.Label1(10), 9060, 2790, 495, 240},  {&w.Label1(15), 0, 0, 375, 255},
+        {&w.hdimbox, 6720, 4755, 855, 360},     {&w.txtHTDFar, 0, 0, 615, 285},
+        {&w.lblVsize, 8560, 3720, 405, 255},    {&w.lblflr_ceiling, 0, 0, 405, 240},
+        {&w.Image3, 8400, 5160, 1000, 300},
         {&w.ProjectorPictures("fx74")(0), 0, 0, 335, 130},
         {&w.ProjectorPictures("Lm_04")(1), 0, 0, 780, 380},
     };
@@ -112,6 +114,8 @@ TEST_F(DesignedWindow, ControlsStandAtTheirDesignPlaces)
         EXPECT_EQ(c.control->Width, c.width);
         EXPECT_EQ(c.control->Height, c.height);
     }
+    EXPECT_EQ(w.txtHTDFar.Top, 4740);
+    EXPECT_EQ(w.Label1(15).Top, 4920);
     EXPECT_EQ(w.Label1(14).Caption(), "Min.");
     EXPECT_TRUE(w.Label1(14).BackTransparent);
     EXPECT_EQ(w.Label1(2).font, (Font{"Arial", 7.5f}));

@@ -98,7 +98,13 @@ TEST_F(ModelSelection, DirectVariantsKeepACrtSpecialAngleAndItsTiltNote)
     ASSERT_TRUE(click(w.position(3)));
     ASSERT_EQ(w.custom_angle_active, flag_true);
 
+    // The placement overlay would replace the tilt note with its own.
+    w.step_hook = [](Step step) -> std::optional<bool> {
+        if (step == Step::draw_placement_overlay) return true;
+        return std::nullopt;
+    };
     ASSERT_TRUE(select({"mxrfx744"}));
+    w.step_hook = nullptr;
     EXPECT_EQ(w.custom_angle_active, flag_true);
     EXPECT_EQ(w.position_mode, 2);
     EXPECT_EQ(w.Text1(19).Text(), " NOTE: Projector Tilt shown may not be correct.");

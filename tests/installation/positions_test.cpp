@@ -205,7 +205,7 @@ TEST_F(Positions, LensSpacerNoteForTheCentredMxra344)
     ASSERT_TRUE(click(w.menu_item({"mxr144", 0})));  // Top
     w.Text1(19).set_text("");
     ASSERT_TRUE(click(w.menu_item({"mxra344", 0})));
-    EXPECT_EQ(w.Text1(19).Text(), "");
+    EXPECT_EQ(w.Text1(19).Text(), "Projector can be positioned anywhere along the line indicated.");
     ASSERT_TRUE(click(w.position(position_center)));
     EXPECT_EQ(w.Text1(19).Text(), "Removal of lens spacers is required for this throw angle.");
 

@@ -150,6 +150,11 @@ TEST_F(Recalculation, RefusalRunsANestedRecalculationBeforeTheOuterGoesOn)
 TEST_F(Recalculation, TiltNoteIsWrittenWhileACustomAngleIsInForce)
 {
     Throw& w = window();
+    // The placement overlay would replace the note with its own.
+    w.step_hook = [](Step step) -> std::optional<bool> {
+        if (step == Step::draw_placement_overlay) return true;
+        return std::nullopt;
+    };
     w.custom_angle_active = flag_true;
     w.recalc.press();
     EXPECT_EQ(w.Text1(19).Text(), " NOTE: Projector Tilt shown may not be correct.");

@@ -36,7 +36,7 @@ TEST_F(ProjectFileOnWindow, OpensTheThreePagesAndSaveAsWritesThemBackByteForByte
     // Page 1 on the window, its texts shown as the characters they are.
     EXPECT_EQ(window().Text1(8).Text(), "Ann");
     EXPECT_EQ(window().Text1(19).Text(), "Caf\xC3\xA9 \xE2\x80\x93 ok");
-    EXPECT_TRUE(window().menu_item({"mxrna74", 1}).Checked);
+    EXPECT_TRUE(window().menu_item({"mxrm344", 3}).Checked);
     EXPECT_TRUE(window().throwpoint(1).Checked);
     EXPECT_FALSE(window().throwpoint(0).Checked);
     EXPECT_EQ(checked_items(), 1);

@@ -49,13 +49,13 @@ inline std::string three_page_file()
     f.int16(3);
     FileBytes::Fields one;
     one.width = 80;
-    one.aspect = 16.0f / 9.0f;
-    one.model_code = 90;  // mxrna74(1), a fixed lens
+    one.aspect = 4.0f / 3.0f;
+    one.model_code = 36;  // mxrm344(3), a fixed lens whose drawing leaves the notes
     one.position = 0;
     one.angle = 0;
     one.input_signal = 0;
     one.throw_point = 1;
-    f.page({"Ann", "12-26-2026", "Hall", "80", "45", "J. Doe", "M. Roe", "Caf\xE9 \x96 ok", "B"}, one);
+    f.page({"Ann", "12-26-2026", "Hall", "80", "60", "J. Doe", "M. Roe", "Caf\xE9 \x96 ok", "B"}, one);
     FileBytes::Fields two;
     two.width = 100;
     two.aspect = 4.0f / 3.0f;

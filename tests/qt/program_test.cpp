@@ -218,7 +218,9 @@ TEST_F(RealProgram, AScreenReaderFindsAndWorksTheControlsByName)
     QAccessibleInterface* installation = window_of(*desktop, program->throw_form());
     ASSERT_TRUE(desktop->window(program->throw_form())->isVisible());
     const std::pair<const char*, const char*> boxes[] = {
-        {"Height:", "72"}, {"Width:", "128"}, {"Diagonal:", "147"}, {"By:", "Author"}, {"Approved by:", ""}, {"Notes:", ""}, {"Revision:", ""}};
+        {"Height:", "72"}, {"Width:", "128"}, {"Diagonal:", "147"}, {"By:", "Author"}, {"Approved by:", ""},
+        // The first model's placement overlay writes its note there.
+        {"Notes:", "Projector can be positioned anywhere along the lines indicated."}, {"Revision:", ""}};
     for (const auto& [name, value] : boxes) {
         QAccessibleInterface* box = accessible(installation, QAccessible::EditableText, QLatin1String(name));
         ASSERT_NE(box, nullptr) << name;
@@ -317,7 +319,7 @@ TEST_F(RealProgram, ThePasteOfAFilteredBoxIsTypedThroughItsFilterAndFreeTextBoxe
     for (const auto& [box, expected] : boxes) {
         auto* w = find<QLineEdit>(installation, ("Text1_" + std::to_string(box)).c_str());
         w->setFocus();
-        desktop->deliver([&] { installation.Text1(box).select_all(); });
+        desktop->deliver([&, index = box] { installation.Text1(index).select_all(); });
         QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(installation.Text1(box).Text(), expected) << box;
         EXPECT_EQ(w->text(), QString::fromUtf8(expected)) << box;

@@ -11,6 +11,7 @@
 #include "app/init.h"
 #include "app/program.h"
 #include "calculator/screens.h"
+#include "diagram/side_view.h"
 #include "installation/throw_form.h"
 #include "qt/form_window.h"
 #include "qt/pictures.h"
@@ -129,6 +130,59 @@ TEST_F(SideViewRender, EveryPictureOfTheWindowHasItsDrawing)
     EXPECT_EQ(items, 24 * 4 + 5 * 3);
     for (const Image* image : {&window().imgArrow, &window().imgArrow_V, &window().Image3})
         EXPECT_NE(pictures.renderer(image->Picture), nullptr) << image->name();
+}
+
+// A user's choice of a zoom model and of a lens-shift model: the placement overlay
+// shows the near and far pictures or both mounting heights, the arrows and the far distance.
+TEST_F(SideViewRender, PlacementOverlayOfAZoomAndALensShiftModel)
+{
+    Throw& w = window();
+    auto painted = [&](const QImage& image, const Control& c) { return dark_pixels(image, c.Left, c.Top, c.Width, c.Height); };
+    // Red pixels along the far-distance line's row, between two x.
+    auto far_line_red = [&](const QImage& image, float x1, float x2) {
+        const int row = pixel(0, 4860).y();
+        int red = 0;
+        for (int x = pixel(x1, 0).x(); x < pixel(x2, 0).x(); ++x) {
+            const QRgb c = image.pixel(x, row);
+            red += qRed(c) > 200 && qGreen(c) < 80 ? 1 : 0;
+        }
+        return red;
+    };
+
+    desktop->deliver([&] { w.menu_item({"mxrtm64"}).user_click(); });
+    desktop->deliver([&] { w.position(position_top).user_click(); });
+    const QImage zoom = grab("overlay_zoom_top");
+    const ControlArray<Image>& tm64 = w.ProjectorPictures("tm64");
+    ASSERT_TRUE(tm64(slot_near_ceiling).Visible && tm64(slot_far_ceiling).Visible);
+    EXPECT_GT(painted(zoom, tm64(slot_near_ceiling)), 20) << "near picture";
+    EXPECT_GT(painted(zoom, tm64(slot_far_ceiling)), 20) << "far picture";
+    ASSERT_TRUE(w.imgArrow.Visible);
+    EXPECT_GT(painted(zoom, w.imgArrow), 3) << "arrow between them";
+    ASSERT_TRUE(w.lineFar.Visible);
+    // The far line runs on to the screen; the boxes stand over it.
+    const float open_left = w.lineNear.X1 + 30, open_right = w.hdimbox.Left - 30;
+    ASSERT_LT(open_left, open_right);
+    EXPECT_GT(far_line_red(zoom, open_left, open_right), int((open_right - open_left) / 15 * 0.8)) << "far distance line";
+    EXPECT_EQ(w.txtHTDFar.Text(), "135");
+    // The disabled box's text is grey.
+    int text = 0;
+    const Control& box = w.txtHTDFar;
+    for (int y = pixel(0, box.Top + 45).y(); y < pixel(0, box.Top + box.Height - 45).y(); ++y)
+        for (int x = pixel(box.Left + 45, 0).x(); x < pixel(box.Left + box.Width - 45, 0).x(); ++x)
+            text += qGray(zoom.pixel(x, y)) < 220 ? 1 : 0;
+    EXPECT_GT(text, 10) << "far distance box";
+
+    desktop->deliver([&] { w.menu_item({"mxrm9444", 3}).user_click(); });
+    const QImage shift = grab("overlay_lens_shift");
+    const ControlArray<Image>& m9444 = w.ProjectorPictures("lm_m9444");
+    ASSERT_TRUE(m9444(slot_near_ceiling).Visible && m9444(slot_near_floor).Visible);
+    EXPECT_GT(painted(shift, m9444(slot_near_ceiling)), 20) << "ceiling picture";
+    EXPECT_GT(painted(shift, m9444(slot_near_floor)), 20) << "floor picture";
+    ASSERT_TRUE(w.imgArrow_V.Visible);
+    EXPECT_GT(painted(shift, w.imgArrow_V), 10) << "vertical arrow";
+    EXPECT_FALSE(w.lineFar.Visible);
+    EXPECT_EQ(far_line_red(shift, 0, w.lineNear.X1 - 30), 0) << "no far distance";
+    EXPECT_EQ(w.Text1(19).Text(), "Projector can be positioned anywhere along the line indicated.");
 }
 
 }  // namespace
