@@ -849,7 +849,7 @@ void FormWindow::sync_content(View& v)
             if (text_changed) multi->show_text();
             multi->set_alignment(qt_alignment(box.alignment));
             if (multi->isReadOnly() != box.Locked) multi->setReadOnly(box.Locked);
-            const QFrame::Shape shape = box.BorderStyle ? QFrame::StyledPanel : QFrame::NoFrame;
+            const QFrame::Shape shape = box.BorderStyle ? QFrame::Box : QFrame::NoFrame;
             if (multi->frameShape() != shape) multi->setFrameShape(shape);
             multi->show_selection();
         }

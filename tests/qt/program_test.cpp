@@ -383,8 +383,9 @@ TEST_F(RealProgram, TheTooltipGoesWhenItsWindowGoesOrThePointerLeaves)
     EXPECT_TRUE(tip_gone()) << "hidden";
 }
 
-// Every label, button and frame caption of every window fits its box, at the usual scales.
-TEST(TextsFit, AtScalesOneOneAndAHalfAndTwo)
+// Every label, button and frame caption of every window fits its box, five-digit
+// millimetres fit the number boxes, and every box shows its whole frame, at the usual scales.
+TEST(TextsAndBoxesFit, AtScalesOneOneAndAHalfAndTwo)
 {
     for (const char* scale : {"1", "1.5", "2"}) {
         QTemporaryDir folder;
