@@ -267,9 +267,9 @@ void tip::design()
     place(Panel3D3, 3540, 240, 4515, 3195);
     place(Panel3D4, 3540, 240, 4515, 3195);
     place(Image1(4), 180, 180, 4155, 2835);
-    Image1(4).Picture = "tip_ring_screws";
+    Image1(4).Picture = "tip_lockdown_screws";
     place(Image1(5), 225, 165, 4065, 2865);
-    Image1(5).Picture = "tip_ring_dial";
+    Image1(5).Picture = "tip_ring_spacers";
     Image1.for_each([](int, Image& picture) {
         picture.Stretch = true;
         picture.Visible = false;

@@ -218,7 +218,7 @@ TEST_F(TipWindow, PrintDrawsTheWindowAsItShows)
     for (const std::string& expected : {std::string("STEP 2"), std::string("R"), std::string("Ring \"C\""),
                                         ring_text(grid[0]), ring_text(grid[5]), std::string("Ok")})
         EXPECT_NE(std::find(texts.begin(), texts.end(), expected), texts.end()) << expected;
-    EXPECT_EQ(pictures, std::vector<std::string>{"tip_ring_dial"});
+    EXPECT_EQ(pictures, std::vector<std::string>{"tip_ring_spacers"});
     // Six shown panels, the six boxed values and the button.
     EXPECT_EQ(boxes, 6 + 6 + 1);
     // The hidden warning is not printed.
