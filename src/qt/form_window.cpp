@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -94,13 +95,15 @@ Canvas::Canvas(FormWindow& window, Container* container, QWidget* parent)
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void Canvas::paintEvent(QPaintEvent*)
+void Canvas::paintEvent(QPaintEvent* event)
 {
     if (!window_->alive()) return;
     QPainter painter(this);
     const TwipsPerPixel scale = window_->scale();
+    const QRect dirty = event->rect();
     for (Control* c : window_->form().controls()) {
         if (c->container() != container_ || !c->Visible) continue;
+        if (is_graphic(c->kind()) && !painted_area(*c, scale).intersects(dirty)) continue;
         switch (c->kind()) {
         case ControlKind::line: paint_line(painter, static_cast<Line&>(*c), scale); break;
         case ControlKind::shape: paint_shape(painter, static_cast<Shape&>(*c), scale); break;
@@ -289,6 +292,8 @@ void FormWindow::build_controls()
     views_.clear();
     view_index_.clear();
     targets_.clear();
+    // What was drawn of the controls that went goes with them.
+    form_canvas_->update();
     views_.reserve(form_->controls().size());
     for (Control* c : form_->controls()) create_view(*c);
     place_views();
@@ -960,42 +965,56 @@ void FormWindow::set_accessible_id(QWidget& widget, const std::string& id) const
     if (desktop_->accessible_ids()) widget.setAccessibleDescription(to_qstring(id));
 }
 
+namespace {
+
+// What a line, shape or image looks like; its pixels change only when this does.
+std::array<double, 14> look_of(const Control& c)
+{
+    std::array<double, 14> look{static_cast<double>(c.kind()), c.Visible ? 1.0 : 0.0, c.Left, c.Top, c.Width, c.Height,
+                                static_cast<double>(c.BackColor)};
+    if (c.kind() == ControlKind::line) {
+        const auto& l = static_cast<const Line&>(c);
+        const double more[] = {l.X1, l.Y1, l.X2, l.Y2, static_cast<double>(l.BorderColor), static_cast<double>(l.BorderStyle),
+                               static_cast<double>(l.BorderWidth)};
+        std::copy(std::begin(more), std::end(more), look.begin() + 7);
+    } else if (c.kind() == ControlKind::shape) {
+        const auto& sh = static_cast<const Shape&>(c);
+        const double more[] = {static_cast<double>(sh.shape),       static_cast<double>(sh.BorderColor),
+                               static_cast<double>(sh.BorderStyle), static_cast<double>(sh.BorderWidth),
+                               static_cast<double>(sh.FillColor),   static_cast<double>(sh.fill_style),
+                               sh.BackTransparent ? 1.0 : 0.0};
+        std::copy(std::begin(more), std::end(more), look.begin() + 7);
+    } else {
+        const auto& im = static_cast<const Image&>(c);
+        look[7] = static_cast<double>(std::hash<std::string>{}(im.Picture));
+        look[8] = im.Stretch ? 1.0 : 0.0;
+    }
+    return look;
+}
+
+}  // namespace
+
 void FormWindow::sync_canvases()
 {
-    std::map<Canvas*, std::vector<double>> signatures;
-    signatures[form_canvas_];
-    for (View& v : views_)
-        if (v.canvas) signatures[v.canvas];
-    for (Control* c : form_->controls()) {
-        if (!is_graphic(c->kind())) continue;
-        Canvas* canvas = canvas_for(c->container());
-        if (!canvas) continue;
-        std::vector<double>& s = signatures[canvas];
-        s.insert(s.end(), {static_cast<double>(c->kind()), c->Visible ? 1.0 : 0.0, c->Left, c->Top, c->Width, c->Height,
-                           static_cast<double>(c->BackColor)});
-        if (c->kind() == ControlKind::line) {
-            const auto& l = static_cast<const Line&>(*c);
-            s.insert(s.end(), {l.X1, l.Y1, l.X2, l.Y2, static_cast<double>(l.BorderColor), static_cast<double>(l.BorderStyle),
-                               static_cast<double>(l.BorderWidth)});
-        } else if (c->kind() == ControlKind::shape) {
-            const auto& sh = static_cast<const Shape&>(*c);
-            s.insert(s.end(), {static_cast<double>(sh.shape), static_cast<double>(sh.BorderColor),
-                               static_cast<double>(sh.BorderStyle), static_cast<double>(sh.BorderWidth),
-                               static_cast<double>(sh.FillColor), static_cast<double>(sh.fill_style),
-                               sh.BackTransparent ? 1.0 : 0.0});
-        } else {
-            const auto& im = static_cast<const Image&>(*c);
-            s.push_back(static_cast<double>(std::hash<std::string>{}(im.Picture)));
-            s.push_back(im.Stretch ? 1.0 : 0.0);
-        }
+    if (form_canvas_->draw_border != border_drawn_) {
+        border_drawn_ = form_canvas_->draw_border;
+        form_canvas_->update();
     }
-    const double border = form_canvas_->draw_border ? 1.0 : 0.0;
-    signatures[form_canvas_].push_back(border);
-    for (auto& [canvas, signature] : signatures) {
-        if (canvas->signature != signature) {
-            canvas->signature = std::move(signature);
-            canvas->update();
-        }
+    // Only where a picture, line or shape was and now is gets painted again.
+    const TwipsPerPixel s = scale();
+    for (View& v : views_) {
+        const Control& c = *v.control;
+        if (!is_graphic(c.kind())) continue;
+        Canvas* canvas = canvas_for(c.container());
+        std::array<double, 14> look = look_of(c);
+        if (v.applied && canvas == v.drawn_on && look == v.look) continue;
+        const QRect area = painted_area(c, s);
+        if (v.applied && v.drawn_on) v.drawn_on->update(v.area);
+        if (canvas) canvas->update(area);
+        v.drawn_on = canvas;
+        v.look = look;
+        v.area = area;
+        v.applied = true;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <map>
 #include <string>
@@ -32,8 +33,6 @@ public:
     Canvas(FormWindow& window, Container* container, QWidget* parent);
     Container* container() const { return container_; }
     bool draw_border = false;
-    // What the painting depends on; the canvas repaints only when it changes.
-    std::vector<double> signature;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -121,6 +120,10 @@ private:
         const Label* name_label = nullptr;  // names a box or list for screen readers
         const Control* stepped = nullptr;   // the box a spin button steps
         QString accessible_name;
+        // A line, shape or image as last drawn, and where.
+        Canvas* drawn_on = nullptr;
+        std::array<double, 14> look{};
+        QRect area;
     };
     struct MenuView {
         MenuItem* item = nullptr;
@@ -158,6 +161,7 @@ private:
     QVBoxLayout* layout_;
     QWidget* client_;
     bool dying_ = false;
+    bool border_drawn_ = false;
     Canvas* form_canvas_;
     QMenuBar* menu_bar_ = nullptr;
     std::vector<View> views_;

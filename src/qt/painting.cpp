@@ -78,14 +78,37 @@ void paint_image(QPainter& painter, const Image& image, PictureCache& pictures, 
     QSvgRenderer* svg = pictures.renderer(image.Picture);
     if (!svg) return;
     const QRectF bounds(image.Left / scale.x, image.Top / scale.y, image.Width / scale.x, image.Height / scale.y);
-    if (image.Stretch) {
-        svg->render(&painter, bounds);
+    const QRectF drawn = image.Stretch ? bounds : QRectF(bounds.topLeft(), QSizeF(svg->defaultSize()));
+    const QTransform to_device = painter.deviceTransform();
+    const bool upright = to_device.type() <= QTransform::TxScale && to_device.m11() > 0 && to_device.m11() == to_device.m22();
+    if (!upright) {
+        painter.save();
+        if (!image.Stretch) painter.setClipRect(bounds, Qt::IntersectClip);
+        svg->render(&painter, drawn);
+        painter.restore();
         return;
     }
-    painter.save();
-    painter.setClipRect(bounds);
-    svg->render(&painter, QRectF(bounds.topLeft(), QSizeF(svg->defaultSize())));
-    painter.restore();
+    // Drawn once at this place and size, then copied: the pixmap covers the device
+    // pixels the visible part touches, with the picture at its exact fractional place.
+    const QRectF visible = to_device.mapRect(image.Stretch ? drawn : drawn.intersected(bounds));
+    if (visible.isEmpty()) return;
+    const QRect cell = visible.toAlignedRect();
+    const QPointF origin(cell.topLeft());
+    const QPixmap picture = pictures.pixmap(image.Picture, to_device.mapRect(drawn).translated(-origin),
+                                            image.Stretch ? QRectF() : visible.translated(-origin), cell.size(), to_device.m11());
+    if (!picture.isNull()) painter.drawPixmap(to_device.inverted().map(origin), picture);
+}
+
+QRect painted_area(const Control& control, TwipsPerPixel scale)
+{
+    QRectF area(control.Left / scale.x, control.Top / scale.y, control.Width / scale.x, control.Height / scale.y);
+    double margin = 1;
+    if (control.kind() == ControlKind::line) {
+        const auto& line = static_cast<const Line&>(control);
+        area = QRectF(QPointF(line.X1 / scale.x, line.Y1 / scale.y), QPointF(line.X2 / scale.x, line.Y2 / scale.y)).normalized();
+        margin += std::max<double>(1, line.BorderWidth) / 2;
+    }
+    return area.adjusted(-margin, -margin, margin, margin).toAlignedRect();
 }
 
 }  // namespace lumetra

@@ -21,5 +21,7 @@ QPen line_pen(Color color, double width_px, LineStyle style);
 void paint_line(QPainter& painter, const Line& line, TwipsPerPixel scale);
 void paint_shape(QPainter& painter, const Shape& shape, TwipsPerPixel scale);
 void paint_image(QPainter& painter, const Image& image, PictureCache& pictures, TwipsPerPixel scale);
+// The pixels a line, shape or image may touch, a little more rather than less.
+QRect painted_area(const Control& control, TwipsPerPixel scale);
 
 }  // namespace lumetra

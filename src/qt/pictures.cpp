@@ -1,9 +1,11 @@
 #include "qt/pictures.h"
 
 #include <QFile>
+#include <QIconEngine>
 #include <QPainter>
-#include <QPixmap>
 #include <QSvgRenderer>
+#include <cmath>
+#include <memory>
 
 #include "qt/qt_convert.h"
 
@@ -16,26 +18,71 @@ QString picture_path(const std::string& resource_id)
 
 namespace {
 
-QIcon icon_from(QSvgRenderer& renderer)
-{
-    QIcon icon;
-    for (int side : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pixmap(side, side);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+constexpr int icon_sides[] = {16, 24, 32, 48, 64, 128};
+
+// An icon drawn from its picture at the size asked for, when first asked; the
+// window system asks only for the sizes it shows.
+class PictureIconEngine : public QIconEngine {
+public:
+    explicit PictureIconEngine(std::shared_ptr<QSvgRenderer> renderer) : renderer_(std::move(renderer)) {}
+
+    QIconEngine* clone() const override { return new PictureIconEngine(*this); }
+    bool isNull() override { return !renderer_ || !renderer_->isValid(); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : icon_sides) sizes.push_back(QSize(side, side));
+        return sizes;
     }
-    return icon;
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return {side, side};
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QSize side = actualSize(size, mode, state);
+        if (side.isEmpty() || isNull()) return {};
+        auto it = pixmaps_->find(side.width());
+        if (it == pixmaps_->end()) {
+            QPixmap drawn(side);
+            drawn.fill(Qt::transparent);
+            QPainter painter(&drawn);
+            renderer_->render(&painter);
+            painter.end();
+            it = pixmaps_->emplace(side.width(), drawn).first;
+        }
+        return it->second;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+
+private:
+    std::shared_ptr<QSvgRenderer> renderer_;
+    // Shared by the copies Qt makes of the icon.
+    std::shared_ptr<std::map<int, QPixmap>> pixmaps_ = std::make_shared<std::map<int, QPixmap>>();
+};
+
+QIcon icon_from(std::shared_ptr<QSvgRenderer> renderer)
+{
+    if (!renderer || !renderer->isValid()) return {};
+    return QIcon(new PictureIconEngine(std::move(renderer)));
+}
+
+constexpr qint64 pixmap_budget_bytes = 16 << 20;
+
+int sixty_fourths(double pixels)
+{
+    return static_cast<int>(std::lround(pixels * 64));
 }
 
 }  // namespace
 
 QIcon application_icon()
 {
-    QSvgRenderer renderer(QStringLiteral(":/lumetra/lumetra.svg"));
-    return renderer.isValid() ? icon_from(renderer) : QIcon();
+    return icon_from(std::make_shared<QSvgRenderer>(QStringLiteral(":/lumetra/lumetra.svg")));
 }
 
 PictureCache::PictureCache() = default;
@@ -46,10 +93,10 @@ QSvgRenderer* PictureCache::renderer(const std::string& resource_id)
     if (resource_id.empty()) return nullptr;
     auto it = renderers_.find(resource_id);
     if (it == renderers_.end()) {
-        std::unique_ptr<QSvgRenderer> renderer;
+        std::shared_ptr<QSvgRenderer> renderer;
         const QString path = picture_path(resource_id);
         if (QFile::exists(path)) {
-            renderer = std::make_unique<QSvgRenderer>(path);
+            renderer = std::make_shared<QSvgRenderer>(path);
             if (!renderer->isValid()) renderer.reset();
         }
         if (!renderer) qWarning("lumetra: no picture named \"%s\"", resource_id.c_str());
@@ -62,10 +109,41 @@ QIcon PictureCache::icon(const std::string& resource_id)
 {
     auto it = icons_.find(resource_id);
     if (it != icons_.end()) return it->second;
-    QSvgRenderer* svg = renderer(resource_id);
-    QIcon icon = svg ? icon_from(*svg) : QIcon();
+    renderer(resource_id);
+    const auto found = renderers_.find(resource_id);
+    QIcon icon = found == renderers_.end() ? QIcon() : icon_from(found->second);
     icons_.emplace(resource_id, icon);
     return icon;
+}
+
+QPixmap PictureCache::pixmap(const std::string& resource_id, const QRectF& drawn, const QRectF& clip, const QSize& size,
+                             qreal device_pixel_ratio)
+{
+    if (size.isEmpty()) return {};
+    const PixmapKey key{resource_id,
+                        {size.width(), size.height(), sixty_fourths(drawn.x()), sixty_fourths(drawn.y()),
+                         sixty_fourths(drawn.width()), sixty_fourths(drawn.height()), sixty_fourths(clip.x()),
+                         sixty_fourths(clip.y()), sixty_fourths(clip.width()), sixty_fourths(clip.height()),
+                         sixty_fourths(device_pixel_ratio)}};
+    auto it = pixmaps_.find(key);
+    if (it != pixmaps_.end()) return it->second;
+    QSvgRenderer* svg = renderer(resource_id);
+    if (!svg) return {};
+    QPixmap picture(size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    if (!clip.isEmpty()) painter.setClipRect(clip);
+    svg->render(&painter, drawn);
+    painter.end();
+    picture.setDevicePixelRatio(device_pixel_ratio);
+    // Pictures that keep changing size start the store afresh rather than fill memory.
+    const qint64 bytes = qint64(size.width()) * size.height() * 4;
+    if (pixmap_bytes_ + bytes > pixmap_budget_bytes) {
+        pixmaps_.clear();
+        pixmap_bytes_ = 0;
+    }
+    pixmap_bytes_ += bytes;
+    return pixmaps_.emplace(key, picture).first->second;
 }
 
 }  // namespace lumetra
