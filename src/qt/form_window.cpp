@@ -636,6 +636,11 @@ void FormWindow::sync()
     sync_tab_order();
 }
 
+bool FormWindow::has_timers() const
+{
+    return std::any_of(views_.begin(), views_.end(), [](const View& v) { return v.timer != nullptr; });
+}
+
 int FormWindow::flags_key() const
 {
     const Form& f = *form_;

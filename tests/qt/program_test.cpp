@@ -191,9 +191,9 @@ TEST_F(RealProgram, AScreenReaderFindsAndWorksTheControlsByName)
     ASSERT_NE(ok, nullptr);
     ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     Screens& calc = program->screens();
-    QAccessibleInterface* calculator = window_of(*desktop, calc);
     // The press is animated: it lands a moment later.
     ASSERT_TRUE(QTest::qWaitFor([&] { return calc.Visible(); }));
+    QAccessibleInterface* calculator = window_of(*desktop, calc);
     ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->window(calc)));
 
     QAccessibleInterface* height = accessible(calculator, QAccessible::EditableText, QStringLiteral("Height"));
