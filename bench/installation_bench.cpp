@@ -49,6 +49,38 @@ void BM_RecalcPress(benchmark::State& state)
 }
 BENCHMARK(BM_RecalcPress);
 
+// A CRT recalculation of the first model with expert mode on: the width fits, the
+// ring settings and the side view, without the modal tip window.
+void BM_CrtRecalcPress(benchmark::State& state)
+{
+    ShownInstallation app;
+    app.program.state.expert_mode = flag_true;
+    app.window().series(0).user_click();
+    CommandButton& recalc = app.window().recalc;
+    for (auto _ : state) recalc.press();
+    benchmark::DoNotOptimize(app.window().projector_throw);
+}
+BENCHMARK(BM_CrtRecalcPress);
+
+// A throw distance typed for a CRT model: the solve for the width, the calculator's
+// update and the nested recalculation. Item 0 solves by the fits, item 1 by the tables.
+void BM_CrtTypedDistance(benchmark::State& state)
+{
+    ShownInstallation app;
+    app.program.state.expert_mode = flag_true;
+    Throw& w = app.window();
+    w.series(static_cast<int>(state.range(0))).user_click();
+    const char* distances[] = {"150", "180"};
+    std::size_t next = 0;
+    for (auto _ : state) {
+        w.hdimbox.user_replace_text(distances[next]);
+        w.hdimbox.user_press_enter();
+        next ^= 1;
+    }
+    benchmark::DoNotOptimize(app.program.state.screen_width);
+}
+BENCHMARK(BM_CrtTypedDistance)->Arg(0)->Arg(1);
+
 // The recalculation of a fixed-panel model, ending in its placement overlay: a two-row
 // range, a one-row range and a lens-shift placement.
 void BM_PanelRecalcWithOverlay(benchmark::State& state)

@@ -4,6 +4,7 @@
 #include "app/frm_help.h"
 #include "app/init.h"
 #include "calculator/screens.h"
+#include "engine/tip.h"
 #include "installation/frm_sxga_choice.h"
 #include "installation/throw_form.h"
 
@@ -22,6 +23,7 @@ Program::Program(Desktop& desktop) : desktop_(&desktop)
     credits_ = std::make_unique<credits>(*this);
     help_ = std::make_unique<frmHelp>(*this);
     sxga_choice_ = std::make_unique<frmSXGAChoice>(*this);
+    tip_ = std::make_unique<tip>(*this);
 }
 
 Program::~Program() = default;
@@ -67,9 +69,15 @@ frmSXGAChoice& Program::sxga_choice_form()
     return *sxga_choice_;
 }
 
+tip& Program::tip_form()
+{
+    tip_->load();
+    return *tip_;
+}
+
 std::vector<Form*> Program::forms() const
 {
-    return {init_.get(), screens_.get(), throw_.get(), credits_.get(), help_.get(), sxga_choice_.get()};
+    return {init_.get(), screens_.get(), throw_.get(), credits_.get(), help_.get(), sxga_choice_.get(), tip_.get()};
 }
 
 std::string Program::version_text() const

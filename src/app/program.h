@@ -16,6 +16,7 @@ class Throw;
 class credits;
 class frmHelp;
 class frmSXGAChoice;
+class tip;
 
 // The running program: its shared state, its desktop and every window. A fresh
 // Program is a freshly started process.
@@ -40,6 +41,7 @@ public:
     credits& credits_form();
     frmHelp& help_form();
     frmSXGAChoice& sxga_choice_form();
+    tip& tip_form();
 
     // Every window the program has, loaded or not, for the front end to show.
     std::vector<Form*> forms() const;
@@ -55,6 +57,7 @@ private:
     std::unique_ptr<credits> credits_;
     std::unique_ptr<frmHelp> help_;
     std::unique_ptr<frmSXGAChoice> sxga_choice_;
+    std::unique_ptr<tip> tip_;
 };
 
 }  // namespace lumetra

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "catalogue/projector_catalogue.h"
+#include "engine/lens_tables.h"
 #include "project/page_record.h"
 
 namespace lumetra {
@@ -68,6 +69,8 @@ struct SharedState {
     float far_throw = 0;
     double deg_to_rad = 0;
     std::array<std::int32_t, 4> ring_settings{};
+    float crt_key = 0;
+    LensTables lens_table{};
     std::int32_t screen_center_y = 0;  // twips, the side view's screen centre
 
     // The project.

@@ -209,15 +209,7 @@ void Screens::Form_Load()
 {
     SharedState& s = program_.state;
     center_form(*this);
-    s.expert_mode = flag_false;
-    s.page_count = 1;
-    s.current_page = 1;
-    s.pages.assign(2, PageRecord{});
-
-    s.screen_height = 60;
-    s.screen_width = 80;
-    s.screen_diagonal = 120;
-    s.aspect_ratio = 4.0f / 3.0f;
+    start_one_page_project(s);
 
     const std::string& command_line = desktop().app.command_line;
     std::int16_t unit = in_inches;

@@ -5,26 +5,13 @@
 
 namespace lumetra {
 
-namespace {
-
-// (round(Y1 + Y2) \ 2) - lift: halves to even, then a division that truncates.
-float label_top(const Line& line, int lift)
-{
-    const std::int32_t sum = to_int32(double(line.Y1 + line.Y2)).value_or(0);
-    return static_cast<float>(sum / 2 - lift);
-}
-
-}  // namespace
-
 void Throw::annotate_diagram()
 {
     const float floor = Line2.Y2;
     auto dimension = [&](Line& line, Label& label, int lift) {
         line.X2 = line.X1;
         label.Left = line.X1 - 180;
-        label.Top = label_top(line, lift);
-        // The label never reaches below the floor line.
-        if (label.Top + label.Height > floor) label.Top = floor - label.Height;
+        label.Top = kept_above_floor(height_label_top(line.Y1, line.Y2, lift), label.Height, floor);
         label.set_caption(format_length((line.Y2 - line.Y1) / static_cast<float>(drawing_scale)));
     };
     dimension(line_flr_proj, lblflr_proj, 115);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "app/shared_state.h"
 #include "platform/basic.h"
@@ -65,6 +66,21 @@ std::string projector_picture_id(std::string_view array, bool crt, int item)
     if (crt) return lower(array) + crt_suffixes[item];
     // Ceiling slots show the projector hung from its bracket.
     return lower(array) + ((item == slot_near_ceiling || item == slot_far_ceiling) ? "_ceiling" : "_floor");
+}
+
+float height_label_top(float y1, float y2, int lift)
+{
+    const double sum = static_cast<double>(y1) + static_cast<double>(y2);
+    const double highest = std::numeric_limits<std::int32_t>::max(), lowest = std::numeric_limits<std::int32_t>::min();
+    const auto rounded = static_cast<std::int64_t>(std::isnan(sum) ? 0 : std::nearbyint(std::fmax(lowest, std::fmin(highest, sum))));
+    return static_cast<float>(rounded / 2 - lift);
+}
+
+float kept_above_floor(float top, float height, float floor)
+{
+    if (static_cast<double>(height) + static_cast<double>(top) > static_cast<double>(floor))
+        return static_cast<float>(static_cast<double>(floor) - static_cast<double>(height));
+    return top;
 }
 
 std::array<std::string, 14> ruler_label_captions(std::int16_t scale, std::int16_t unit)

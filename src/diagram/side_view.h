@@ -39,6 +39,12 @@ std::span<const PictureArrayRow> projector_picture_arrays();
 // The resource id of an item's drawing: "fx744_ceiling", "lm_09_top".
 std::string projector_picture_id(std::string_view array, bool crt, int item);
 
+// A label centred on a vertical line: (round(y1 + y2) \ 2) - lift, halves to even and a
+// division that truncates.
+float height_label_top(float y1, float y2, int lift = 115);
+// The label's Top moved up so that it never reaches below the floor line.
+float kept_above_floor(float top, float height, float floor);
+
 // The captions of the ruler labels 0 to 13 for a scale in a display unit.
 std::array<std::string, 14> ruler_label_captions(std::int16_t scale, std::int16_t unit);
 

@@ -65,8 +65,6 @@ void Throw::lblTA_Click()
     position_Click(std::int16_t{position_special});
 }
 
-void Throw::show_tip_window() {}
-
 void Throw::show_projector_info(ProjectorClass projector_class)
 {
     cmbInputSignal.Visible = false;

@@ -69,14 +69,6 @@ void Throw::check_model_limits()
     lumetra::check_model_limits(program_);
 }
 
-void Throw::crt_series0_check() {}
-
-void Throw::crt_series4_check() {}
-
-void Throw::crt_table_check(std::int16_t) {}
-
-void Throw::crt_series3_throw() {}
-
 void Throw::panel_throw_range(std::int16_t fit)
 {
     SharedState& s = program_.state;
@@ -114,7 +106,5 @@ void Throw::panel_throw_range(std::int16_t fit)
     if (result.show_projector_info_calls > 0) show_projector_info(projector_fixed_panel);
     if (result.label_rulers) label_rulers(drawing_scale);
 }
-
-void Throw::apply_throw_point() {}
 
 }  // namespace lumetra

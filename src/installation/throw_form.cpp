@@ -10,6 +10,7 @@
 #include "catalogue/limits_check.h"
 #include "installation/length_units.h"
 #include "platform/basic.h"
+#include "printing/print_project.h"
 #include "project/project_file.h"
 
 namespace lumetra {
@@ -191,6 +192,7 @@ Throw::Throw(Program& program)
     mnuOpen.on_click = [this] { mnuOpen_Click(); };
     mnuSave.on_click = [this] { mnuSave_Click(); };
     mnuSaveAs.on_click = [this] { mnuSaveAs_Click(); };
+    mnuPrint.on_click = [this] { print_project(program_); };
     mnuClose.on_click = [this] { mnuClose_Click(); };
     mnuToolTips.on_click = [this] { mnuToolTips_Click(); };
     about.on_click = [this] { program_.credits_form().show(); };

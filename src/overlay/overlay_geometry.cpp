@@ -31,19 +31,6 @@ HeightDimensionX height_dimension_x(float screen_line_x, std::int32_t projector_
     return {line, to_float(static_cast<double>(line) - 350), to_float(static_cast<double>(x + 600))};
 }
 
-float height_label_top(float y1, float y2)
-{
-    const std::int64_t sum = round_even_saturated(static_cast<double>(y1) + static_cast<double>(y2));
-    return to_float(static_cast<double>(sum / 2 - 115));
-}
-
-float kept_above_floor(float top, float height, float floor)
-{
-    if (static_cast<double>(height) + static_cast<double>(top) > static_cast<double>(floor))
-        return to_float(static_cast<double>(floor) - static_cast<double>(height));
-    return top;
-}
-
 std::int32_t range_length(float far_throw, float near_throw)
 {
     return static_cast<std::int32_t>(round_even_saturated(static_cast<double>(far_throw) - static_cast<double>(near_throw)));

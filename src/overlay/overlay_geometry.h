@@ -1,5 +1,7 @@
 #pragma once
 
+#include "diagram/side_view.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -20,12 +22,6 @@ struct HeightDimensionX {
     float witness_end;         // lineFlr_HTD.X2
 };
 HeightDimensionX height_dimension_x(float screen_line_x, std::int32_t projector_x);
-
-// A height label centred on a vertical line: round(y1 + y2) \ 2 - 115.
-float height_label_top(float y1, float y2);
-
-// The label's Top moved up so that it never reaches below the floor line.
-float kept_above_floor(float top, float height, float floor);
 
 // The zoom range's length, whole inches with halves to even.
 std::int32_t range_length(float far_throw, float near_throw);

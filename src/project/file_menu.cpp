@@ -2,6 +2,7 @@
 #include "app/program.h"
 #include "calculator/screens.h"
 #include "installation/throw_form.h"
+#include "project/project_file.h"
 
 namespace lumetra {
 
@@ -24,14 +25,7 @@ void Throw::mnuNew_Click()
     // Recalculates once with the old screen still in force.
     std::int16_t second_crt = 1;
     series_Click(second_crt);
-    s.expert_mode = flag_false;
-    s.page_count = 1;
-    s.current_page = 1;
-    s.pages.assign(2, PageRecord{});
-    s.screen_height = 60;
-    s.screen_width = 80;
-    s.screen_diagonal = 120;
-    s.aspect_ratio = 4.0f / 3.0f;
+    start_one_page_project(s);
     s.display_unit = in_inches;
     program_.screens().cmdTest.press();
     txtPageNum(0).set_text("1");

@@ -78,6 +78,18 @@ bool open_project(Program& program)
     return true;
 }
 
+void start_one_page_project(SharedState& s)
+{
+    s.expert_mode = flag_false;
+    s.page_count = 1;
+    s.current_page = 1;
+    s.pages.assign(2, PageRecord{});
+    s.screen_height = 60;
+    s.screen_width = 80;
+    s.screen_diagonal = 120;
+    s.aspect_ratio = 4.0f / 3.0f;
+}
+
 void open_project_command(Program& program)
 {
     if (!open_project(program))

@@ -97,6 +97,8 @@ void Throw::show_page()
     s.width_unit = shown_unit(r.width_unit);
     s.height_unit = shown_unit(r.height_unit);
     s.display_unit = shown_unit(r.display_unit);
+    // The window's unit menu checks the unit its label names.
+    for (int i = 0; i <= 2; ++i) MUnits(i).Checked = i == s.display_unit;
     s.input_signal = r.input_signal;
     s.sxga_choice = r.sxga_choice;
     for (int i = 0; i <= 4; ++i) series(i).Checked = false;

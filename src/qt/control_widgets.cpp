@@ -304,6 +304,9 @@ LineTextBox::LineTextBox(FormWindow& window, TextBox& box, QWidget* parent)
 {
     setDragEnabled(false);
     setAcceptDrops(false);
+    // The program's narrow number boxes hold five digits: the text goes one pixel
+    // nearer the frame on each side than the widget's own padding puts it.
+    setTextMargins(-1, 0, -1, 0);
     connect(this, &QLineEdit::selectionChanged, this, [this] { take_selection(); });
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] { take_selection(); });
 }
@@ -418,6 +421,19 @@ MultiLineTextBox::MultiLineTextBox(FormWindow& window, TextBox& box, QWidget* pa
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     document()->setDocumentMargin(1);
+    // The box fills its field itself and draws a plain one-pixel frame on its very
+    // edge, in the outline colour of a one-line box: the styled frame of a scroll
+    // area sits a device pixel inside, and at a fractional scale the viewport's
+    // fill, rounded outwards, covered its right and bottom edges.
+    viewport()->setAutoFillBackground(false);
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setFrameShadow(QFrame::Plain);
+    setLineWidth(1);
+    QPalette colors = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        colors.setColor(group, QPalette::WindowText, colors.color(group, QPalette::Window).darker(140));
+    setPalette(colors);
     connect(this, &QPlainTextEdit::selectionChanged, this, [this] { take_selection(); });
     connect(this, &QPlainTextEdit::cursorPositionChanged, this, [this] { take_selection(); });
 }

@@ -636,6 +636,11 @@ void FormWindow::sync()
     sync_tab_order();
 }
 
+bool FormWindow::has_timers() const
+{
+    return std::any_of(views_.begin(), views_.end(), [](const View& v) { return v.timer != nullptr; });
+}
+
 int FormWindow::flags_key() const
 {
     const Form& f = *form_;
@@ -849,7 +854,7 @@ void FormWindow::sync_content(View& v)
             if (text_changed) multi->show_text();
             multi->set_alignment(qt_alignment(box.alignment));
             if (multi->isReadOnly() != box.Locked) multi->setReadOnly(box.Locked);
-            const QFrame::Shape shape = box.BorderStyle ? QFrame::StyledPanel : QFrame::NoFrame;
+            const QFrame::Shape shape = box.BorderStyle ? QFrame::Box : QFrame::NoFrame;
             if (multi->frameShape() != shape) multi->setFrameShape(shape);
             multi->show_selection();
         }

@@ -68,6 +68,7 @@ public:
     // Brings every widget, the menus, the timers and the window itself up to date
     // with the form.
     void sync();
+    bool has_timers() const;
     // Finds each text box's caption label again (call after the form was laid out).
     void find_buddies();
     void set_buddy(const Label& label, const Control& target);

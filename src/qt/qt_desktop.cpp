@@ -83,7 +83,12 @@ void QtDesktop::adopt(const std::vector<Form*>& forms)
         const QIcon icon = pictures_.icon(forms.front()->Icon);
         if (!icon.isNull()) QApplication::setWindowIcon(icon);
     }
-    for (Form* form : forms) window_for(*form);
+    // A window is made when the program first shows its form: the start needs the
+    // start window only.
+    for (Form* form : forms) {
+        if (std::find(forms_.begin(), forms_.end(), form) == forms_.end()) forms_.push_back(form);
+        if (form->Visible()) window_for(*form);
+    }
     sync_all();
 }
 
@@ -149,7 +154,10 @@ void QtDesktop::sync_all()
 {
     if (closing_) return;
     SyncScope scope(syncing_);
-    for (auto& [form, window] : windows_) window->sync();
+    // A window out of sight waits until its form is shown again (show_form syncs
+    // first), unless it runs timers.
+    for (auto& [form, window] : windows_)
+        if (window->isVisible() || form->Visible() || window->has_timers()) window->sync();
 }
 
 int QtDesktop::exec()
@@ -467,6 +475,11 @@ void QtDesktop::hide_form(Form& form)
     for (auto& [f, loop] : modal_loops_)
         if (f == &form) loop->exit();
     w->hide();
+    // Once more in its hidden state (an unload is seen there); then it rests.
+    if (!syncing_) {
+        SyncScope scope(syncing_);
+        w->sync();
+    }
     if (active_form_ == &form) active_form_ = nullptr;
 }
 
@@ -598,7 +611,8 @@ SingleInstance& QtDesktop::instance()
 {
     if (!instance_) {
         QString folder = to_qstring(options_.instance_folder);
-        if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        // The runtime folder lives in memory; without one, a folder of the user's in the temporary one.
+        if (folder.isEmpty()) folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
         if (folder.isEmpty()) folder = QDir(QDir::tempPath()).filePath(QStringLiteral("lumetra-") + qEnvironmentVariable("USER"));
         instance_ = std::make_unique<SingleInstance>(folder);
         instance_->on_raise_request = [this] { raise_for_another_copy(); };

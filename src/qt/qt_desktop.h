@@ -41,7 +41,7 @@ public:
     QtDesktop(const QtDesktop&) = delete;
     QtDesktop& operator=(const QtDesktop&) = delete;
 
-    // Makes windows for these forms now (hidden until the program shows them).
+    // The program's forms: each gets its window when the program first shows it.
     void adopt(const std::vector<Form*>& forms);
     // Runs a user action: a program end stops it cleanly, and afterwards every
     // widget of every window is synchronised with its control.

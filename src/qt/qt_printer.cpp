@@ -60,6 +60,7 @@ QStringList QtPrinter::names() const
 
 void QtPrinter::use_pdf(const QString& path)
 {
+    paint_size_ = {};
     printer_.setOutputFormat(QPrinter::PdfFormat);
     printer_.setResolution(pdf_dpi);
     printer_.setOutputFileName(path);
@@ -84,6 +85,9 @@ void QtPrinter::select_printer(const std::string& device_name)
         printer_.setOutputFormat(QPrinter::NativeFormat);
         printer_.setPrinterName(name);
     }
+    paint_size_ = {};
+    font_name_.clear();
+    text_sizes_.clear();
     // The settings are the printer object's, not the device's.
     printer_.setPageOrientation(orientation);
     printer_.setColorMode(color);
@@ -114,6 +118,7 @@ std::int16_t QtPrinter::Orientation()
 
 void QtPrinter::set_Orientation(std::int16_t orientation)
 {
+    paint_size_ = {};
     printer_.setPageOrientation(orientation == orientations::landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
@@ -127,14 +132,20 @@ void QtPrinter::set_ColorMode(std::int16_t mode)
     printer_.setColorMode(mode == color_modes::monochrome ? QPrinter::GrayScale : QPrinter::Color);
 }
 
+const QSizeF& QtPrinter::paint_size_px()
+{
+    if (paint_size_.isEmpty()) paint_size_ = printer_.pageLayout().paintRectPixels(printer_.resolution()).size();
+    return paint_size_;
+}
+
 std::int32_t QtPrinter::printable_width_px()
 {
-    return static_cast<std::int32_t>(std::lround(printer_.pageLayout().paintRectPixels(printer_.resolution()).width()));
+    return static_cast<std::int32_t>(std::lround(paint_size_px().width()));
 }
 
 std::int32_t QtPrinter::printable_height_px()
 {
-    return static_cast<std::int32_t>(std::lround(printer_.pageLayout().paintRectPixels(printer_.resolution()).height()));
+    return static_cast<std::int32_t>(std::lround(paint_size_px().height()));
 }
 
 void QtPrinter::begin()
@@ -145,6 +156,7 @@ void QtPrinter::begin()
         printer_.setOutputFileName(documents_to_file_ == 0 ? pdf_path_ : to_qstring(numbered_copy_name(base, documents_to_file_ + 1)));
     }
     if (!painter_.begin(&printer_)) printer_error();
+    painter_.setBackground(Qt::white);
     pages_ = 1;
 }
 
@@ -164,18 +176,28 @@ QPen QtPrinter::pen()
     return p;
 }
 
-QFont QtPrinter::font()
+const QFont& QtPrinter::font()
 {
-    QFont f(to_qstring(FontName));
-    f.setPointSizeF(std::max(1.0f, FontSize));
-    return f;
+    if (FontName != font_name_ || FontSize != font_size_) {
+        font_name_ = FontName;
+        font_size_ = FontSize;
+        font_ = QFont(to_qstring(FontName));
+        font_.setPointSizeF(std::max(1.0f, FontSize));
+        font_ascent_ = QFontMetricsF(font_, &printer_).ascent();
+    }
+    return font_;
 }
 
 SizePx QtPrinter::device_text_size(const std::string& text)
 {
-    const QFontMetricsF metrics(font(), &printer_);
-    const QSizeF size = metrics.size(0, with_line_breaks(text));
-    return {size.width(), size.height()};
+    const QFont& f = font();
+    std::string key = FontName + '|' + std::to_string(FontSize) + '|' + text;
+    auto it = text_sizes_.find(key);
+    if (it == text_sizes_.end()) {
+        const QSizeF size = QFontMetricsF(f, &printer_).size(0, with_line_breaks(text));
+        it = text_sizes_.emplace(std::move(key), SizePx{size.width(), size.height()}).first;
+    }
+    return it->second;
 }
 
 void QtPrinter::device_line(float x1, float y1, float x2, float y2)
@@ -194,7 +216,6 @@ void QtPrinter::device_box(float x1, float y1, float x2, float y2)
     painter_.setPen(outline);
     painter_.setBrush(FillStyle == fill_styles::solid ? QBrush(qt_color(FillColor)) : QBrush(Qt::NoBrush));
     painter_.drawRect(QRectF(map(x1, y1), map(x2, y2)).normalized());
-    painter_.setBrush(Qt::NoBrush);
 }
 
 void QtPrinter::device_point(float x, float y)
@@ -211,10 +232,16 @@ void QtPrinter::device_text(float x, float y, const std::string& text)
     begin();
     painter_.setFont(font());
     painter_.setPen(qt_color(ForeColor));
-    painter_.setBackgroundMode(FontTransparent() ? Qt::TransparentMode : Qt::OpaqueMode);
-    painter_.setBackground(Qt::white);
-    painter_.drawText(QRectF(map(x, y), QSizeF(1e7, 1e7)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, with_line_breaks(text));
-    painter_.setBackgroundMode(Qt::TransparentMode);
+    // Only text has a background on this painter; it changes only when it must.
+    const Qt::BGMode mode = FontTransparent() ? Qt::TransparentMode : Qt::OpaqueMode;
+    if (painter_.backgroundMode() != mode) painter_.setBackgroundMode(mode);
+    const QPointF at = map(x, y);
+    if (text.find_first_of("\r\n") == std::string::npos) {
+        // One line: from its baseline, without laying it out in a box.
+        painter_.drawText(QPointF(at.x(), at.y() + font_ascent_), to_qstring(text));
+        return;
+    }
+    painter_.drawText(QRectF(at, QSizeF(1e7, 1e7)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, with_line_breaks(text));
 }
 
 void QtPrinter::device_picture(const std::string& resource, double x, double y, double width, double height, bool keep_aspect)

@@ -4,6 +4,8 @@
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
+#include <string>
+#include <unordered_map>
 
 #include "platform/desktop.h"
 
@@ -58,8 +60,18 @@ private:
     void begin();
     QPointF map(float x, float y);
     QPen pen();
-    QFont font();
+    const QFont& font();
     void use_pdf(const QString& path);
+    const QSizeF& paint_size_px();
+
+    // What does not change from call to call: the sheet's size, the font, the
+    // sizes of the texts measured, by font (the same captions come back on every sheet).
+    QSizeF paint_size_;
+    std::string font_name_;
+    float font_size_ = 0;
+    QFont font_;
+    double font_ascent_ = 0;
+    std::unordered_map<std::string, SizePx> text_sizes_;
 
     PictureCache* pictures_;
     QPrinter printer_;

@@ -2,9 +2,14 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QThread>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace lumetra {
 
@@ -18,7 +23,7 @@ SingleInstance::SingleInstance(QString folder, QString name) : folder_(std::move
 SingleInstance::~SingleInstance()
 {
     if (server_) server_->close();
-    if (lock_) lock_->unlock();
+    if (lock_fd_ >= 0) ::close(lock_fd_);
 }
 
 QString SingleInstance::lock_path() const
@@ -35,15 +40,21 @@ bool SingleInstance::another_copy_runs()
 {
     if (decided_ >= 0) return decided_ == 1;
     QDir().mkpath(folder_);
-    lock_ = std::make_unique<QLockFile>(lock_path());
-    // A running copy's lock never goes stale by age; a dead copy's lock is stale at once.
-    lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0)) {
+    const QByteArray path = QFile::encodeName(lock_path());
+    lock_fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock_fd_ < 0) {
+        // No lock to be had: run as the first copy rather than not at all.
+        qWarning("lumetra: cannot open %s", path.constData());
+        decided_ = 0;
+        return false;
+    }
+    if (::flock(lock_fd_, LOCK_EX | LOCK_NB) == 0) {
         decided_ = 0;
         listen();
     } else {
-        decided_ = lock_->error() == QLockFile::LockFailedError ? 1 : 0;
-        lock_.reset();
+        decided_ = errno == EWOULDBLOCK ? 1 : 0;
+        ::close(lock_fd_);
+        lock_fd_ = -1;
     }
     return decided_ == 1;
 }

@@ -1,15 +1,15 @@
 #pragma once
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QString>
 #include <functional>
 #include <memory>
 
 namespace lumetra {
 
-// One running copy per user: the first copy holds a lock file and listens on a
-// local socket beside it; a later copy finds the lock taken and asks the first,
+// One running copy per user: the first copy holds an advisory lock on a file (the
+// system lets it go when the copy ends, however it ends; nothing is synced to disk)
+// and listens on a local socket beside it; a later copy finds the lock taken and asks the first,
 // through the socket, to bring its window forward.
 class SingleInstance {
 public:
@@ -37,7 +37,7 @@ private:
 
     QString folder_;
     QString name_;
-    std::unique_ptr<QLockFile> lock_;
+    int lock_fd_ = -1;
     std::unique_ptr<QLocalServer> server_;
     int decided_ = -1;  // -1 not yet, 0 first copy, 1 another copy runs
 };

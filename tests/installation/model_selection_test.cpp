@@ -280,7 +280,8 @@ TEST_F(ModelSelection, InformationFrameFollowsTheProjectorClass)
     Throw& w = window();
     ASSERT_TRUE(select({"series", 4}));
     EXPECT_TRUE(w.Label2(1).Visible && w.lblTA.Visible);
-    EXPECT_EQ(w.lblTA.Caption(), "-15.2");
+    // The frame writes -15.2; the recalculation then shows the model's top angle.
+    EXPECT_EQ(w.lblTA.Caption(), "-13.6");
     EXPECT_FALSE(w.Label2(2).Visible || w.lblLens.Visible || w.Label2(0).Visible || w.cmbInputSignal.Visible);
 
     ASSERT_TRUE(select({"mxrzm14", 3}));

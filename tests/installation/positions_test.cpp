@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "installation/crt_angles.h"
 #include "installation_fixture.h"
 
@@ -35,8 +37,14 @@ struct AngleCase {
     const char* angle;
     bool refused;
     std::int16_t band;
-    bool tip;
+    bool tip;  // opened by the position handler
 };
+
+// The width fits of series 0 and 4 end in their own message beyond 17.7 degrees.
+bool beyond_fit_limit(const AngleCase& c)
+{
+    return (c.series_item == 0 || c.series_item == 4) && std::fabs(std::stof(c.angle)) > 17.7f;
+}
 
 TEST_F(Positions, CrtAnglesTakeTheirBandsAndTipsAtTheBoundaries)
 {
@@ -62,7 +70,9 @@ TEST_F(Positions, CrtAnglesTakeTheirBandsAndTipsAtTheBoundaries)
         special_angle(c.angle);
         EXPECT_EQ(state().throw_angle, std::stof(c.angle));  // kept even when refused
         EXPECT_TRUE(w.position(position_special).Checked);
-        EXPECT_EQ(tips, c.tip ? 1 : 0);
+        // Series 0's own check opens the tip window in every recalculation as well.
+        const int check_tips = c.series_item == 0 && !c.refused ? 1 : 0;
+        EXPECT_EQ(tips, (c.tip ? 1 : 0) + check_tips);
         if (c.refused) {
             ASSERT_EQ(desktop.messages().size(), 1u);
             const BoxRecord box = desktop.messages()[0];
@@ -74,7 +84,12 @@ TEST_F(Positions, CrtAnglesTakeTheirBandsAndTipsAtTheBoundaries)
             EXPECT_EQ(w.custom_angle_active, flag_false);
             EXPECT_EQ(recalculations(), 0);
         } else {
-            EXPECT_TRUE(desktop.messages().empty());
+            if (beyond_fit_limit(c)) {
+                ASSERT_EQ(desktop.messages().size(), 1u);
+                EXPECT_EQ(desktop.messages()[0].text.substr(0, 22), "Angle limit exceeded. ");
+            } else {
+                EXPECT_TRUE(desktop.messages().empty());
+            }
             EXPECT_EQ(w.position_mode, c.band);
             EXPECT_EQ(w.custom_angle_active, flag_true);
             EXPECT_EQ(recalculations(), 1);
@@ -152,7 +167,9 @@ TEST_F(Positions, FourthCrtModelTakesAnyAngleThroughTheAngleLabel)
     EXPECT_FALSE(click(w.position(position_special)));
     desktop.answer_input("80");
     click(w.lblTA);
-    EXPECT_EQ(state().throw_angle, 80);
+    // The series takes no custom angle: its own computation puts its angle back.
+    EXPECT_EQ(state().throw_angle, 12);
+    EXPECT_EQ(w.lblTA.Caption(), "12");
     EXPECT_EQ(w.position_mode, position_special);
     EXPECT_EQ(w.custom_angle_active, flag_true);
     EXPECT_TRUE(w.position(position_special).Checked);

@@ -29,11 +29,12 @@ TEST_F(Recalculation, CrtModelsRunTheirOwnThrowStepAndDimensions)
         steps.clear();
         std::int16_t top = position_top;
         window().recalculate_installation(top);
-        EXPECT_EQ(steps, (std::vector<Step>{Step::check_model_limits, Step::clear_diagram, throw_steps[item],
-                                            Step::place_vertically, Step::show_projector_picture,
-                                            Step::apply_throw_point, Step::annotate_diagram, Step::show_crt_dimensions,
-                                            Step::label_rulers}))
-            << "series(" << item << ")";
+        std::vector<Step> expected{Step::check_model_limits, Step::clear_diagram, throw_steps[item]};
+        if (item == 0) expected.push_back(Step::show_tip_window);  // the first model's check opens it
+        for (Step step : {Step::place_vertically, Step::show_projector_picture, Step::apply_throw_point,
+                          Step::annotate_diagram, Step::show_crt_dimensions, Step::label_rulers})
+            expected.push_back(step);
+        EXPECT_EQ(steps, expected) << "series(" << item << ")";
     }
 }
 

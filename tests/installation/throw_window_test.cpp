@@ -203,6 +203,12 @@ TEST_F(ThrowWindow, ThrowDistanceBoxStoresATypedDistanceAndRecalculates)
     without_model_limits();
     click(w.series(1));  // a CRT model lets the box take typing
     ASSERT_TRUE(w.hdimbox.Enabled);
+    // The box's own part: the distance stays typed while the throw step that solves it stands aside.
+    auto recorder = w.step_hook;
+    w.step_hook = [recorder](Step step) -> std::optional<bool> {
+        if (step == Step::crt_table_check) return true;
+        return recorder(step);
+    };
     steps.clear();
     limit_checks.clear();
 

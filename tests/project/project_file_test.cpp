@@ -58,6 +58,8 @@ TEST_F(ProjectFileOnWindow, SteppingShowsEachStoredPageWithItsOwnModelTextsAndUn
     EXPECT_EQ(state().display_unit, in_millimetres);
     EXPECT_EQ(state().width_unit, in_feet);
     EXPECT_EQ(window().lblMeasurement.Caption(), "Units = mm.");
+    EXPECT_TRUE(window().MUnits(2).Checked);
+    EXPECT_FALSE(window().MUnits(0).Checked);
     EXPECT_EQ(window().Text1(13).Text(), "2540");
     EXPECT_TRUE(window().throwpoint(0).Checked);
 

@@ -191,9 +191,9 @@ TEST_F(RealProgram, AScreenReaderFindsAndWorksTheControlsByName)
     ASSERT_NE(ok, nullptr);
     ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     Screens& calc = program->screens();
-    QAccessibleInterface* calculator = window_of(*desktop, calc);
     // The press is animated: it lands a moment later.
     ASSERT_TRUE(QTest::qWaitFor([&] { return calc.Visible(); }));
+    QAccessibleInterface* calculator = window_of(*desktop, calc);
     ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->window(calc)));
 
     QAccessibleInterface* height = accessible(calculator, QAccessible::EditableText, QStringLiteral("Height"));
@@ -383,8 +383,9 @@ TEST_F(RealProgram, TheTooltipGoesWhenItsWindowGoesOrThePointerLeaves)
     EXPECT_TRUE(tip_gone()) << "hidden";
 }
 
-// Every label, button and frame caption of every window fits its box, at the usual scales.
-TEST(TextsFit, AtScalesOneOneAndAHalfAndTwo)
+// Every label, button and frame caption of every window fits its box, five-digit
+// millimetres fit the number boxes, and every box shows its whole frame, at the usual scales.
+TEST(TextsAndBoxesFit, AtScalesOneOneAndAHalfAndTwo)
 {
     for (const char* scale : {"1", "1.5", "2"}) {
         QTemporaryDir folder;

@@ -185,5 +185,38 @@ TEST_F(SideViewRender, PlacementOverlayOfAZoomAndALensShiftModel)
     EXPECT_EQ(w.Text1(19).Text(), "Projector can be positioned anywhere along the line indicated.");
 }
 
+TEST_F(SideViewRender, ACrtModelAndAPanelModelAreDrawnWhereTheLayoutPutsThem)
+{
+    Throw& w = window();
+    // Expert mode keeps the installer's tips out of the way.
+    desktop->deliver([&] {
+        program->state.expert_mode = -1;
+        w.menu_item({"series", 1}).user_click();
+    });
+    ASSERT_TRUE(w.series(1).Checked);
+    const Image& crt = w.ProjectorPictures("lm_L24")(w.position_mode);
+    ASSERT_TRUE(crt.Visible);
+    ASSERT_TRUE(w.line_TD.Visible);
+    const QImage image = grab("side_view_crt");
+    EXPECT_GT(dark_pixels(image, crt.Left, crt.Top, crt.Width, crt.Height), 40);
+    // The throw line runs from the lens to the screen centre.
+    const float mid_x = (w.line_TD.X1 + w.line_TD.X2) / 2, mid_y = (w.line_TD.Y1 + w.line_TD.Y2) / 2;
+    EXPECT_GT(dark_pixels(image, mid_x - 60, mid_y - 60, 120, 120), 0);
+    EXPECT_EQ(w.hdimbox.Text(), w.format_length(w.projector_throw));
+    EXPECT_GT(dark_pixels(image, w.hdimbox.Left, w.hdimbox.Top, w.hdimbox.Width, w.hdimbox.Height), 5);
+
+    desktop->deliver([&] { w.menu_item({"mxrtm64", -1}).user_click(); });
+    const QImage panel_image = grab("side_view_panel");
+    int shown = 0;
+    w.ProjectorPictures("tm64").for_each([&](int, const Image& panel) {
+        if (!panel.Visible) return;
+        ++shown;
+        EXPECT_GT(dark_pixels(panel_image, panel.Left, panel.Top, panel.Width, panel.Height), 10) << panel.object_name();
+    });
+    EXPECT_GT(shown, 0);
+    EXPECT_FALSE(crt.Visible);
+    EXPECT_EQ(w.fraThrow(1).Caption, "MXR-TM64/TM68/TM63/TM37/TM35");
+}
+
 }  // namespace
 }  // namespace lumetra

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdlib>
+
+#include "app/init.h"
+#include "app/program.h"
+#include "calculator/screens.h"
+#include "engine/tip.h"
+#include "installation/throw_form.h"
+#include "qt/form_window.h"
+#include "qt/qt_convert.h"
+#include "qt/qt_desktop.h"
+
+namespace lumetra {
+namespace {
+
+// The installer's tip of the real program, offscreen, stepped by its "&Ok" to the ring grid.
+TEST(TipRender, TheRingGridShowsInItsColours)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QtDesktop::Options options;
+    options.instance_folder = to_std(folder.path());
+    QtDesktop desktop(options);
+    Program program(desktop);
+    desktop.adopt(program.forms());
+    desktop.deliver([&] { program.start(); });
+    desktop.deliver([&] { program.init().start.press(); });
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
+    });
+    answerer.start(10);
+    desktop.deliver([&] { program.screens().Calc.press(); });
+
+    tip* window = nullptr;
+    for (Form* form : program.forms())
+        if (form->name() == "tip") window = static_cast<tip*>(form);
+    ASSERT_NE(window, nullptr);
+
+    QImage grid;
+    QTimer stepper;
+    QObject::connect(&stepper, &QTimer::timeout, [&] {
+        FormWindow* shown = desktop.window(*window);
+        if (!window->Visible() || !shown || !shown->isVisible()) return;
+        if (window->wizard_step == 2 && grid.isNull()) {
+            grid = shown->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            grid.setDevicePixelRatio(1);
+            if (const char* out = std::getenv("LUMETRA_SAVE_GRABS")) grid.save(QString::fromUtf8(out) + "/tip_step2.png");
+        }
+        desktop.deliver([&] { window->ok.press(); });
+    });
+    stepper.start(30);
+    desktop.deliver([&] {
+        SharedState& s = program.state;
+        s.expert_mode = -1;
+        program.throw_form().series(0).user_click();
+        s.expert_mode = 0;
+        s.screen_width = 80;
+        program.throw_form().recalc.press();
+    });
+    ASSERT_FALSE(grid.isNull());
+
+    // Some red in the red column's values, some blue in the blue column's.
+    const auto has = [&](const Control& c, QRgb colour) {
+        const float tw = desktop.twips_per_pixel_x();
+        for (int x = int(c.form_left() / tw); x < int((c.form_left() + c.Width) / tw); ++x)
+            for (int y = int(c.form_top() / tw); y < int((c.form_top() + c.Height) / tw); ++y)
+                if (x < grid.width() && y < grid.height() && grid.pixel(x, y) == colour) return true;
+        return false;
+    };
+    EXPECT_TRUE(has(window->Ringlbl(0), qRgb(255, 0, 0)));
+    EXPECT_TRUE(has(window->Ringlbl(5), qRgb(0, 0, 255)));
+}
+
+}  // namespace
+}  // namespace lumetra
