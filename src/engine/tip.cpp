@@ -391,12 +391,24 @@ void tip::mnuPrint_Click()
 {
     Printer& printer = desktop().printer();
     const PrinterSettings settings(printer);
-    printer.FillStyle = fill_styles::transparent;
-    printer.DrawWidth = 1;
-    printer.DrawStyle = draw_styles::solid;
-    printer.set_FontTransparent(true);
-    print_on(printer);
-    printer.EndDoc();
+    try {
+        printer.FillStyle = fill_styles::transparent;
+        printer.DrawWidth = 1;
+        printer.DrawStyle = draw_styles::solid;
+        printer.set_FontTransparent(true);
+        print_on(printer);
+        printer.EndDoc();
+    } catch (const std::exception&) {
+        // A printer that fails part-way gets its document closed and the user is told,
+        // as printing the project does.
+        try {
+            printer.EndDoc();
+        } catch (const std::exception&) {
+        }
+        settings.restore(printer);
+        desktop().message_box("Print Error", MsgButtons::ok, MsgIcon::none, desktop().app.title);
+        return;
+    }
     settings.restore(printer);
 }
 

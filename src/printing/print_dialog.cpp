@@ -7,22 +7,7 @@
 namespace lumetra {
 
 namespace {
-namespace dm_bits {
-constexpr std::int32_t orientation = 0x1;
-constexpr std::int32_t paper_size = 0x2;
-constexpr std::int32_t copies = 0x100;
-constexpr std::int32_t collate = 0x8000;
-}  // namespace dm_bits
-
-constexpr std::size_t device_name_size = 32;
 constexpr std::int16_t names_start = 8;
-
-std::string padded_device_name(const std::string& name)
-{
-    std::string out = name.substr(0, device_name_size);
-    out.resize(device_name_size, ' ');
-    return out;
-}
 
 std::string trim_blanks(const std::string& s)
 {
@@ -68,7 +53,6 @@ void split_device_names(const std::string& buffer, PrinterNames& names)
 CPrintDialog::CPrintDialog(Desktop& desktop) : desktop_(&desktop)
 {
     Printer& printer = desktop.printer();
-    dm_device_name_ = padded_device_name(printer.DeviceName());
     set_Orientation(printer.Orientation());
     min_page_ = 1;
     max_page_ = 100;
@@ -79,7 +63,6 @@ CPrintDialog::CPrintDialog(Desktop& desktop) : desktop_(&desktop)
 void CPrintDialog::set_Collate(std::int16_t value)
 {
     dm_collate_ = value != 0 ? 1 : 0;
-    dm_fields_ |= dm_bits::collate;
 }
 
 std::int16_t CPrintDialog::Collate() const { return dm_collate_ == 1 ? -1 : 0; }
@@ -87,7 +70,6 @@ std::int16_t CPrintDialog::Collate() const { return dm_collate_ == 1 ? -1 : 0; }
 void CPrintDialog::set_Copies(std::int16_t value)
 {
     dm_copies_ = value;
-    dm_fields_ |= dm_bits::copies;
 }
 
 std::int16_t CPrintDialog::Copies() const
@@ -102,13 +84,11 @@ std::int16_t CPrintDialog::PrintSelection() const { return (flags_ & print_dialo
 void CPrintDialog::set_Orientation(std::int32_t value)
 {
     dm_orientation_ = to_int16_checked(value);
-    dm_fields_ |= dm_bits::orientation;
 }
 
 void CPrintDialog::set_PaperSize(std::int32_t value)
 {
     dm_paper_size_ = to_int16_checked(value);
-    dm_fields_ |= dm_bits::paper_size;
 }
 
 void CPrintDialog::ShowPrinter()
@@ -139,7 +119,6 @@ void CPrintDialog::ShowPrinter()
     copies_ = (flags_ & print_dialog_flags::use_dev_mode_copies_and_collate) ? 1 : copies;
     dev_names_ = make_device_names({answer->driver_name, answer->printer_name, answer->port});
     split_device_names(dev_names_.buffer, names_);
-    dm_device_name_ = padded_device_name(answer->printer_name);
     dm_copies_ = copies;
     dm_collate_ = answer->collate ? 1 : 0;
     if (answer->orientation != 0) dm_orientation_ = answer->orientation;

@@ -67,18 +67,9 @@ public:
     void set_ToPage(std::int16_t value) { to_page_ = value; }
     std::int16_t ToPage() const;
 
-    // The dialog's records as they stand, for what a test watches.
-    std::int32_t dm_fields() const { return dm_fields_; }
-    const std::string& dm_device_name() const { return dm_device_name_; }
-    std::int16_t min_page() const { return min_page_; }
-    std::int16_t max_page() const { return max_page_; }
-    const DeviceNames& dev_names() const { return dev_names_; }
-
 private:
     Desktop* desktop_;
     // The printer's settings the dialog starts with and gives back.
-    std::string dm_device_name_;
-    std::int32_t dm_fields_ = 0;
     std::int16_t dm_orientation_ = 0, dm_paper_size_ = 0, dm_copies_ = 0, dm_collate_ = 0;
     // The dialog's own fields.
     std::int32_t owner_ = 0;

@@ -157,7 +157,6 @@ void QtPrinter::begin()
     }
     if (!painter_.begin(&printer_)) printer_error();
     painter_.setBackground(Qt::white);
-    pages_ = 1;
 }
 
 QPointF QtPrinter::map(float x, float y)
@@ -263,7 +262,6 @@ void QtPrinter::device_new_page()
 {
     begin();
     if (!printer_.newPage()) printer_error();
-    ++pages_;
 }
 
 void QtPrinter::device_end_doc()

@@ -23,7 +23,6 @@ public:
     QtPrinter(PictureCache& pictures, const QString& pdf_path, bool pdf_only);
     ~QtPrinter() override;
 
-    QPrinter& device() { return printer_; }
     // The installed printers, "PDF" last.
     QStringList names() const;
     // The file that "PDF" prints to; the next document is the first to that name.
@@ -38,9 +37,6 @@ public:
     void set_Orientation(std::int16_t orientation) override;
     std::int16_t ColorMode() override;
     void set_ColorMode(std::int16_t mode) override;
-
-    // Sheets drawn in the current document.
-    int pages() const { return pages_; }
 
 protected:
     std::int32_t printable_width_px() override;
@@ -79,7 +75,6 @@ private:
     bool pdf_only_;
     QString pdf_path_;
     int documents_to_file_ = 0;
-    int pages_ = 0;
 };
 
 }  // namespace lumetra

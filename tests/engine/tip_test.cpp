@@ -225,5 +225,21 @@ TEST_F(TipWindow, PrintDrawsTheWindowAsItShows)
     EXPECT_EQ(std::find(texts.begin(), texts.end(), "(The following ring information is for the above lenses)"), texts.end());
 }
 
+TEST_F(TipWindow, APrinterThatFailsIsReportedAndTheStepsGoOn)
+{
+    desktop.recording_printer.fail_on = "text";
+    desktop.recording_printer.set_FontTransparent(false);
+    drive([](tip& t) {
+        if (t.wizard_step == 2) t.mnuPrint.user_click();
+        click(t.ok);
+    });
+    first_model_with_width(80);
+    ASSERT_FALSE(desktop.boxes.empty());
+    EXPECT_EQ(desktop.boxes.back().text, "Print Error");
+    EXPECT_EQ(desktop.boxes.back().title, desktop.app.title);
+    EXPECT_EQ(steps_seen().back(), 5) << "the steps went on to the end";
+    EXPECT_FALSE(desktop.recording_printer.FontTransparent()) << "the printer's settings are given back";
+}
+
 }  // namespace
 }  // namespace lumetra::testing

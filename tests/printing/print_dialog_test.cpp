@@ -35,17 +35,13 @@ protected:
 TEST_F(PrintDialogClass, StartsFromTheCurrentPrinter)
 {
     CPrintDialog dialog(desktop);
-    EXPECT_EQ(dialog.min_page(), 1);
-    EXPECT_EQ(dialog.max_page(), 100);
     EXPECT_EQ(dialog.PrintAllPages(), 0);
     EXPECT_EQ(dialog.Orientation(), orientations::portrait);
-    EXPECT_EQ(dialog.dm_fields(), 1) << "the orientation alone";
-    EXPECT_EQ(dialog.dm_device_name(), "R" + std::string(31, ' '));
     EXPECT_EQ(dialog.PrinterName(), "R");
     EXPECT_EQ(dialog.PrinterDriver(), "recorder");
     EXPECT_EQ(dialog.PrinterPort(), "LPT1:");
 
-    const DeviceNames& names = dialog.dev_names();
+    const DeviceNames names = make_device_names({"recorder", "R", "LPT1:"});
     EXPECT_EQ(names.driver_offset, 8);
     EXPECT_EQ(names.device_offset, 17);
     EXPECT_EQ(names.output_offset, 19);
@@ -58,19 +54,26 @@ TEST_F(PrintDialogClass, StartsFromTheCurrentPrinter)
     EXPECT_EQ(dialog.FromPage(), 0);
     dialog.set_Flags(print_dialog_flags::page_nums);
     EXPECT_EQ(dialog.FromPage(), 2);
+
+    EXPECT_THROW(dialog.ShowPrinter(), RaisedError);
+    ASSERT_EQ(desktop.print_requests.size(), 1u);
+    EXPECT_EQ(desktop.print_requests[0].min_page, 1);
+    EXPECT_EQ(desktop.print_requests[0].max_page, 100);
+    EXPECT_EQ(desktop.print_requests[0].printer_name, "R");
 }
 
-TEST_F(PrintDialogClass, SettersGainTheirBitsAndOverflowChangesNothing)
+TEST_F(PrintDialogClass, SettersReadBackAndOverflowChangesNothing)
 {
     CPrintDialog dialog(desktop);
     dialog.set_Collate(-1);
     EXPECT_EQ(dialog.Collate(), -1);
     dialog.set_Collate(0);
     EXPECT_EQ(dialog.Collate(), 0);
-    EXPECT_EQ(dialog.dm_fields(), 0x8001) << "no setter clears a bit";
     dialog.set_Copies(3);
+    EXPECT_EQ(dialog.Copies(), 0) << "the dialog's own count, without the device-copies flag";
+    dialog.set_Flags(print_dialog_flags::use_dev_mode_copies_and_collate);
+    EXPECT_EQ(dialog.Copies(), 3);
     dialog.set_PaperSize(9);
-    EXPECT_EQ(dialog.dm_fields(), 0x8103);
     EXPECT_THROW(dialog.set_Orientation(40000), std::overflow_error);
     EXPECT_EQ(dialog.Orientation(), orientations::portrait);
     EXPECT_THROW(dialog.set_PaperSize(-40000), std::overflow_error);

@@ -207,5 +207,34 @@ TEST_F(PrintingTheProject, TheChosenPrinterIsFoundByItsExactName)
     EXPECT_EQ(printer().DeviceName(), "Second");
 }
 
+TEST_F(PrintingTheProject, ACrtPageHasNoZoomRangeAndItsThrowLineDashDotted)
+{
+    Throw& w = window();
+    ASSERT_TRUE(click(w.series(1)));
+    ASSERT_FALSE(w.lineFar.Visible);
+    ASSERT_TRUE(w.line_TD.Visible);
+    choose("Recording Printer", 1);
+    ASSERT_TRUE(click(w.mnuPrint));
+    const auto documents = printer().documents();
+    ASSERT_EQ(documents.size(), 1u);
+    const Sheet& sheet = documents[0].at(0);
+    EXPECT_EQ(text_op(sheet, "Min."), nullptr);
+    EXPECT_EQ(text_op(sheet, "Max."), nullptr);
+    EXPECT_EQ(line_op(sheet, w.lineFar), nullptr);
+    const PrintOp* throw_line = line_op(sheet, w.line_TD);
+    ASSERT_NE(throw_line, nullptr);
+    EXPECT_EQ(throw_line->style, draw_styles::dash_dot);
+    // The CRT pictures shown, one per slot, enlarged by the picture arithmetic.
+    int crt_pictures = 0;
+    for (const PrintOp& o : ops_of(sheet, "picture"))
+        if (o.text != w.Image3.Picture && o.text != w.imgArrow.Picture) ++crt_pictures;
+    int shown = 0;
+    for (const char* name : {"Lm_09", "Lm_04", "lm_L24", "lm_r84", "Lm_74"})
+        w.ProjectorPictures(name).for_each([&](int, const Image& item) { shown += item.Visible ? 1 : 0; });
+    EXPECT_GT(shown, 0);
+    EXPECT_EQ(crt_pictures, shown);
+    EXPECT_EQ(text_op(sheet, w.lblLens.Caption()) != nullptr, w.lblLens.Visible && !w.lblLens.Caption().empty()) << "a hidden label is not printed";
+}
+
 }  // namespace
 }  // namespace lumetra::testing

@@ -83,6 +83,19 @@ public:
         if (trace_.size() == kept) trace_.pop_front();
         trace_.push_back("#" + std::to_string(++count_) + " " + std::move(line));
     }
+    // Removed also when the process ends early.
+    void use_folder(std::filesystem::path folder)
+    {
+        std::lock_guard lock(mutex_);
+        folder_ = std::move(folder);
+    }
+    void remove_folder()
+    {
+        std::lock_guard lock(mutex_);
+        std::error_code ignored;
+        if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+    }
+
     void begin_action() { started_.store(Clock::now().time_since_epoch().count()); }
     void end_action() { started_.store(0); }
 
@@ -111,6 +124,7 @@ private:
                 lock.unlock();
                 std::fprintf(stderr, "soak: an action has run for more than 2 s\n%s", report().c_str());
                 std::fflush(stderr);
+                remove_folder();
                 std::_Exit(3);
             }
         }
@@ -123,6 +137,7 @@ private:
     unsigned seed_ = 0;
     std::size_t count_ = 0;
     std::deque<std::string> trace_;
+    std::filesystem::path folder_;
     std::atomic<Clock::rep> started_{0};
     std::thread thread_;
 };
@@ -520,7 +535,9 @@ bool run_seed(Watchdog& watchdog, const std::filesystem::path& folder, unsigned 
 Watchdog* reported_watchdog = nullptr;
 void report_on_death()
 {
-    if (reported_watchdog) std::fprintf(stderr, "%s", reported_watchdog->report().c_str());
+    if (!reported_watchdog) return;
+    std::fprintf(stderr, "%s", reported_watchdog->report().c_str());
+    reported_watchdog->remove_folder();
 }
 #endif
 
@@ -536,6 +553,7 @@ TEST(Soak, RandomUserOnEveryWindow)
                          std::to_string(Clock::now().time_since_epoch().count()));
     std::filesystem::create_directories(folder);
     Watchdog watchdog;
+    watchdog.use_folder(folder);
 #ifdef LUMETRA_SOAK_SANITIZED
     reported_watchdog = &watchdog;
     __sanitizer_set_death_callback(report_on_death);
@@ -551,7 +569,7 @@ TEST(Soak, RandomUserOnEveryWindow)
     __sanitizer_set_death_callback(nullptr);
     reported_watchdog = nullptr;
 #endif
-    std::filesystem::remove_all(folder);
+    watchdog.remove_folder();
     std::printf("soak: %ld seeds from %u, %ld actions each, %.1f s\n", seeds, first_seed, actions,
                 std::chrono::duration<double>(Clock::now() - begin).count());
 }
