@@ -641,6 +641,11 @@ void FormWindow::sync()
     sync_tab_order();
 }
 
+void FormWindow::release_pixels()
+{
+    if (isHidden() && !shown_modal && testAttribute(Qt::WA_WState_Created)) destroy();
+}
+
 bool FormWindow::has_timers() const
 {
     return std::any_of(views_.begin(), views_.end(), [](const View& v) { return v.timer != nullptr; });

@@ -68,6 +68,9 @@ public:
     // with the form.
     void sync();
     bool has_timers() const;
+    // A window out of sight gives back its native window and the pixels behind it;
+    // showing it again makes them anew.
+    void release_pixels();
     // Finds each text box's caption label again (call after the form was laid out).
     void find_buddies();
     void set_buddy(const Label& label, const Control& target);

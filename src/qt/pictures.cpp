@@ -138,12 +138,15 @@ QPixmap PictureCache::pixmap(const std::string& resource_id, const QRectF& drawn
     picture.setDevicePixelRatio(device_pixel_ratio);
     // Pictures that keep changing size start the store afresh rather than fill memory.
     const qint64 bytes = qint64(size.width()) * size.height() * 4;
-    if (pixmap_bytes_ + bytes > pixmap_budget_bytes) {
-        pixmaps_.clear();
-        pixmap_bytes_ = 0;
-    }
+    if (pixmap_bytes_ + bytes > pixmap_budget_bytes) drop_pixmaps();
     pixmap_bytes_ += bytes;
     return pixmaps_.emplace(key, picture).first->second;
+}
+
+void PictureCache::drop_pixmaps()
+{
+    pixmaps_.clear();
+    pixmap_bytes_ = 0;
 }
 
 }  // namespace lumetra

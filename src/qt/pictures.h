@@ -36,6 +36,8 @@ public:
     // no such picture.
     QPixmap pixmap(const std::string& resource_id, const QRectF& drawn, const QRectF& clip, const QSize& size,
                    qreal device_pixel_ratio);
+    // Lets go of the pixmaps (a window went out of sight); they are drawn again when needed.
+    void drop_pixmaps();
 
 private:
     // The picture, then its pixmap's size, where it is drawn and cut and the pixel

@@ -234,6 +234,8 @@ QWidget* QtDesktop::dialog_parent() const
 void QtDesktop::own_by(QWidget& window, QWidget* owner)
 {
     if (owner == &window) return;
+    // A window without its native one yet belongs to nobody.
+    if (!owner && !window.windowHandle()) return;
     window.winId();
     if (QWindow* handle = window.windowHandle()) handle->setTransientParent(owner ? owner->windowHandle() : nullptr);
 }
@@ -481,6 +483,13 @@ void QtDesktop::hide_form(Form& form)
         w->sync();
     }
     if (active_form_ == &form) active_form_ = nullptr;
+    // Once the event that hid it is over: the window may be the one handling it.
+    QTimer::singleShot(0, context_.get(), [this, &form] {
+        FormWindow* hidden = window(form);
+        if (!hidden || !hidden->isHidden()) return;
+        hidden->release_pixels();
+        pictures_.drop_pixmaps();
+    });
 }
 
 void QtDesktop::run_modal(Form& form)
