@@ -249,13 +249,6 @@ QWidget* FormWindow::widget_for(const Control& control) const
     return it == view_index_.end() ? nullptr : views_[it->second].widget;
 }
 
-QAction* FormWindow::action_for(const MenuItem& item) const
-{
-    for (const MenuView& m : menus_)
-        if (m.item == &item) return m.action;
-    return nullptr;
-}
-
 Canvas* FormWindow::canvas_for(const Container* container) const
 {
     if (!container) return form_canvas_;
@@ -454,6 +447,7 @@ void FormWindow::build_menus()
         else m.action->deleteLater();
     }
     menus_.clear();
+    menu_index_.clear();
     menu_structure_ = menu_items();
     if (form_->menu_bar().empty()) {
         if (menu_bar_) menu_bar_->hide();
@@ -465,47 +459,73 @@ void FormWindow::build_menus()
         layout_->setMenuBar(menu_bar_);
     }
     menu_bar_->clear();
-
-    auto mark = [this](MenuItem& item, QAction* action, QMenu* menu) {
-        action->setObjectName(to_qstring(item.object_name()));
-        action->setProperty(menu_item_property, true);
-        if (desktop_->accessible_ids()) action->setProperty(accessible_id_property, to_qstring(item.object_name()));
-        action->setShortcutContext(Qt::WindowShortcut);
-        if (menu) {
-            menu->setObjectName(to_qstring(item.object_name()));
-            set_accessible_id(*menu, item.object_name());
-            menu->setAccessibleName(accessible_text(item.Caption));
-            // Opening a menu is a click on its title.
-            QObject::connect(menu, &QMenu::aboutToShow, menu, [this, &item] { deliver([&item] { item.user_click(); }); });
-        } else if (!item.is_separator()) {
-            QObject::connect(action, &QAction::triggered, action, [this, &item] { deliver([&item] { item.user_click(); }); });
-            // The shortcut belongs to this window, whether or not its menu was ever opened.
-            addAction(action);
-        }
-        menus_.push_back({&item, action, menu, {}, {}});
-    };
-    std::function<void(MenuItem&, QMenu&)> add = [&](MenuItem& item, QMenu& parent) {
-        if (item.is_separator()) {
-            mark(item, parent.addSeparator(), nullptr);
-        } else if (!item.children().empty()) {
-            QMenu* sub = parent.addMenu(to_qstring(item.Caption));
-            mark(item, sub->menuAction(), sub);
-            for (MenuItem* child : item.children()) add(*child, *sub);
-        } else {
-            mark(item, parent.addAction(to_qstring(item.Caption)), nullptr);
-        }
-    };
+    // The bar's own menus are made now, their items when a menu first opens; a
+    // command with a shortcut is made now wherever it sits, so its key works at once.
     for (MenuItem* top : form_->menu_bar()) {
-        if (top->is_separator()) {
-            mark(*top, menu_bar_->addSeparator(), nullptr);
-        } else if (!top->children().empty()) {
-            QMenu* menu = menu_bar_->addMenu(to_qstring(top->Caption));
-            mark(*top, menu->menuAction(), menu);
-            for (MenuItem* child : top->children()) add(*child, *menu);
-        } else {
-            mark(*top, menu_bar_->addAction(to_qstring(top->Caption)), nullptr);
-        }
+        if (top->is_separator()) add_menu_view(*top, menu_bar_->addSeparator(), nullptr);
+        else if (!top->children().empty()) add_submenu(*top, menu_bar_->addMenu(to_qstring(top->Caption)));
+        else menu_bar_->addAction(command_action(*top));
     }
+    for (MenuItem* item : menu_structure_)
+        if (item->children().empty() && !item->is_separator() && !item->Shortcut.empty()) command_action(*item);
+}
+
+FormWindow::MenuView& FormWindow::add_menu_view(MenuItem& item, QAction* action, QMenu* menu)
+{
+    action->setObjectName(to_qstring(item.object_name()));
+    action->setProperty(menu_item_property, true);
+    if (desktop_->accessible_ids()) action->setProperty(accessible_id_property, to_qstring(item.object_name()));
+    action->setShortcutContext(Qt::WindowShortcut);
+    menu_index_[&item] = menus_.size();
+    menus_.push_back({&item, action, menu, {}, {}});
+    sync_menu_item(menus_.back());
+    return menus_.back();
+}
+
+void FormWindow::add_submenu(MenuItem& item, QMenu* menu)
+{
+    menu->setObjectName(to_qstring(item.object_name()));
+    set_accessible_id(*menu, item.object_name());
+    menu->setAccessibleName(accessible_text(item.Caption));
+    MenuItem* parent = &item;
+    // Its items first, then the click on its title: the click's changes show on them.
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, parent] { fill_menu(*parent); });
+    QObject::connect(menu, &QMenu::aboutToShow, menu, [this, parent] { deliver([parent] { parent->user_click(); }); });
+    add_menu_view(item, menu->menuAction(), menu);
+}
+
+QAction* FormWindow::command_action(MenuItem& item)
+{
+    if (auto made = menu_index_.find(&item); made != menu_index_.end()) return menus_[made->second].action;
+    auto* action = new QAction(to_qstring(item.Caption), this);
+    MenuItem* target = &item;
+    QObject::connect(action, &QAction::triggered, action, [this, target] { deliver([target] { target->user_click(); }); });
+    // The shortcut belongs to this window, whether or not its menu was ever opened.
+    addAction(action);
+    return add_menu_view(item, action, nullptr).action;
+}
+
+void FormWindow::fill_menu(MenuItem& parent)
+{
+    auto own = menu_index_.find(&parent);
+    if (own == menu_index_.end() || !menus_[own->second].menu || menus_[own->second].filled) return;
+    menus_[own->second].filled = true;
+    QMenu* menu = menus_[own->second].menu;
+    for (MenuItem* child : parent.children()) {
+        if (child->is_separator()) add_menu_view(*child, menu->addSeparator(), nullptr);
+        else if (!child->children().empty()) add_submenu(*child, menu->addMenu(to_qstring(child->Caption)));
+        else menu->addAction(command_action(*child));
+    }
+}
+
+QAction* FormWindow::action_for(const MenuItem& item)
+{
+    // Made on the way if its menu never opened.
+    std::vector<MenuItem*> chain;
+    for (MenuItem* up = item.parent(); up; up = up->parent()) chain.insert(chain.begin(), up);
+    for (MenuItem* menu : chain) fill_menu(*menu);
+    auto made = menu_index_.find(&item);
+    return made == menu_index_.end() ? nullptr : menus_[made->second].action;
 }
 
 // ---------------------------------------------------------------------------
@@ -1028,29 +1048,37 @@ void FormWindow::sync_menus()
     if (menu_items() != menu_structure_) build_menus();
     if (!menu_bar_) return;
     bool any_top_visible = false;
+    // An item whose menu never opened waits for it, unless it gains a shortcut.
+    for (MenuItem* item : menu_structure_)
+        if (!item->Shortcut.empty() && item->children().empty() && !item->is_separator()) command_action(*item);
     for (MenuView& m : menus_) {
-        MenuItem& item = *m.item;
-        QAction* a = m.action;
-        if (a->isVisible() != item.Visible) a->setVisible(item.Visible);
-        if (!item.parent() && item.Visible) any_top_visible = true;
-        if (item.is_separator()) continue;
-        if (m.caption != item.Caption) {
-            a->setText(to_qstring(item.Caption));
-            if (m.menu) m.menu->setAccessibleName(accessible_text(item.Caption));
-            m.caption = item.Caption;
-        }
-        if (m.shortcut != item.Shortcut) {
-            a->setShortcut(QKeySequence(to_qstring(item.Shortcut), QKeySequence::PortableText));
-            m.shortcut = item.Shortcut;
-        }
-        if (a->isEnabled() != item.Enabled) a->setEnabled(item.Enabled);
-        // Only a checked item shows the room for a check mark.
-        if (!m.menu) {
-            if (a->isCheckable() != item.Checked) a->setCheckable(item.Checked);
-            if (a->isChecked() != item.Checked) a->setChecked(item.Checked);
-        }
+        sync_menu_item(m);
+        if (!m.item->parent() && m.item->Visible) any_top_visible = true;
     }
     if (menu_bar_->isHidden() == any_top_visible) menu_bar_->setVisible(any_top_visible);
+}
+
+void FormWindow::sync_menu_item(MenuView& m)
+{
+    MenuItem& item = *m.item;
+    QAction* a = m.action;
+    if (a->isVisible() != item.Visible) a->setVisible(item.Visible);
+    if (item.is_separator()) return;
+    if (m.caption != item.Caption) {
+        a->setText(to_qstring(item.Caption));
+        if (m.menu) m.menu->setAccessibleName(accessible_text(item.Caption));
+        m.caption = item.Caption;
+    }
+    if (m.shortcut != item.Shortcut) {
+        a->setShortcut(QKeySequence(to_qstring(item.Shortcut), QKeySequence::PortableText));
+        m.shortcut = item.Shortcut;
+    }
+    if (a->isEnabled() != item.Enabled) a->setEnabled(item.Enabled);
+    // Only a checked item shows the room for a check mark.
+    if (!m.menu) {
+        if (a->isCheckable() != item.Checked) a->setCheckable(item.Checked);
+        if (a->isChecked() != item.Checked) a->setChecked(item.Checked);
+    }
 }
 
 namespace {

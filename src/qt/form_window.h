@@ -61,7 +61,8 @@ public:
     QWidget* client() const { return client_; }
     QMenuBar* menu_bar() const { return menu_bar_; }
     QWidget* widget_for(const Control& control) const;
-    QAction* action_for(const MenuItem& item) const;
+    // Made now if its menu was never opened.
+    QAction* action_for(const MenuItem& item);
     Canvas* canvas_for(const Container* container) const;
 
     // Brings every widget, the menus, the timers and the window itself up to date
@@ -133,6 +134,7 @@ private:
         QAction* action = nullptr;
         QMenu* menu = nullptr;
         std::string caption, shortcut;
+        bool filled = false;  // a menu's items are made when it first opens
     };
 
     void focus_first_control();
@@ -140,6 +142,11 @@ private:
     void create_view(Control& control);
     void place_views();
     void build_menus();
+    MenuView& add_menu_view(MenuItem& item, QAction* action, QMenu* menu);
+    void add_submenu(MenuItem& item, QMenu* menu);
+    QAction* command_action(MenuItem& item);
+    void fill_menu(MenuItem& parent);
+    void sync_menu_item(MenuView& m);
     std::vector<MenuItem*> menu_items() const;
     void sync_window();
     void sync_view(View& view);
@@ -170,6 +177,7 @@ private:
     std::vector<View> views_;
     std::map<const Control*, std::size_t> view_index_;
     std::vector<MenuView> menus_;
+    std::map<const MenuItem*, std::size_t> menu_index_;
     std::vector<MenuItem*> menu_structure_;
     std::vector<std::pair<const Control*, const Label*>> buddy_overrides_;
     std::map<const QObject*, Control*> targets_;  // widgets whose input goes to a control
