@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt/deferred_icons.h"
 #include "qt/form_window.h"
 #include "qt/menu_accessible.h"
 #include "qt/qt_convert.h"
@@ -56,6 +57,7 @@ QtDesktop::QtDesktop(Options options)
       accessible_ids_(qEnvironmentVariable("LUMETRA_ACCESSIBLE_IDS") == QLatin1String("1"))
 {
     install_font_substitutes();
+    defer_overflow_icons();
     QAccessible::installFactory(menu_item_accessible);
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(application_icon());
     // The program ends when it says so, or when its last form unloads.
