@@ -460,6 +460,8 @@ bool QtDesktop::write_profile_string(const std::string& section, const std::stri
 void QtDesktop::show_form(Form& form)
 {
     FormWindow& w = window_for(form);
+    // Showing the window that is already up and active changes nothing the user sees.
+    if (w.isActiveWindow() && w.isVisible() && !w.isMinimized() && !w.shown_unactivated && form.Visible()) return;
     w.shown_unactivated = false;
     w.find_buddies();
     sync_all();
