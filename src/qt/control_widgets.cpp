@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
@@ -569,6 +570,31 @@ void CaptionFrame::paintEvent(QPaintEvent*)
     const QRect caption(indent, 0, std::min(shown.width() + 2 * padding, std::max(0, width() - 2 * indent)), metrics.height());
     painter.fillRect(caption, colors.color(QPalette::Window));
     style()->drawItemText(&painter, caption.adjusted(padding, 0, 0, 0), flags, colors, isEnabled(), text, QPalette::WindowText);
+}
+
+void TextLabel::paintEvent(QPaintEvent* event)
+{
+    if (event->rect().intersects(text_area())) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    // Only the frame, if any, lies in the dirty area.
+    QFrame::paintEvent(event);
+}
+
+QRect TextLabel::text_area()
+{
+    // The access key's "&" is measured as a character: a little wider, never narrower.
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect contents = contentsRect();
+    if (measured_.area.isNull() || measured_.text != text() || measured_.font != font() || measured_.contents != contents ||
+        measured_.flags != flags) {
+        measured_ = {text(), font(), contents, flags, {}};
+        // Room for antialiasing, overhangs and the access key's underline.
+        measured_.area = fontMetrics().boundingRect(contents, flags, text()).adjusted(-3, -3, 3, 3);
+        if (measured_.area.isNull()) measured_.area = QRect(0, 0, 1, 1);
+    }
+    return measured_.area;
 }
 
 PanelFrame::PanelFrame(QWidget* parent) : QFrame(parent)

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
@@ -128,6 +129,28 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A label lays its text out only when the dirty area reaches the text: a box lying
+// over its edge repaints a strip of it with every key typed.
+class TextLabel : public QLabel {
+public:
+    explicit TextLabel(QWidget* parent) : QLabel(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Where the text is drawn, measured again only when what it depends on changed.
+    QRect text_area();
+    struct Measured {
+        QString text;
+        QFont font;
+        QRect contents;
+        int flags = 0;
+        QRect area;
+    };
+    Measured measured_;
 };
 
 // A 3-D panel: a bevelled frame with its caption drawn in it.

@@ -300,7 +300,7 @@ void FormWindow::create_view(Control& c)
     QWidget* w = nullptr;
     switch (c.kind()) {
     case ControlKind::label: {
-        auto* label = new QLabel(client_);
+        auto* label = new TextLabel(client_);
         label->setTextFormat(Qt::PlainText);
         label->setMargin(0);
         label->setIndent(0);
