@@ -64,7 +64,10 @@ SingleInstance::SingleInstance(QString folder, QString name) : folder_(std::move
 
 SingleInstance::~SingleInstance()
 {
-    while (!clients_.empty()) drop_client(clients_.begin()->first);
+    for (auto& [fd, client] : clients_) {
+        client.notifier.reset();
+        ::close(fd);
+    }
     server_notifier_.reset();
     if (server_fd_ >= 0) ::close(server_fd_);
     if (lock_fd_ >= 0) ::close(lock_fd_);
@@ -165,7 +168,10 @@ void SingleInstance::drop_client(int fd)
 {
     auto it = clients_.find(fd);
     if (it == clients_.end()) return;
-    it->second.notifier.reset();
+    // Called from the notifier's own signal: it goes once that is over, and watches
+    // the socket no more meanwhile.
+    it->second.notifier->setEnabled(false);
+    it->second.notifier.release()->deleteLater();
     clients_.erase(it);
     ::close(fd);
 }
