@@ -20,14 +20,15 @@ namespace {
 
 constexpr int icon_sides[] = {16, 24, 32, 48, 64, 128};
 
-// An icon drawn from its picture at the size asked for, when first asked; the
-// window system asks only for the sizes it shows.
+// An icon drawn from its picture at the size asked for, when first asked (the
+// picture is read then too); the window system asks only for the sizes it shows.
 class PictureIconEngine : public QIconEngine {
 public:
-    explicit PictureIconEngine(std::shared_ptr<QSvgRenderer> renderer) : renderer_(std::move(renderer)) {}
+    explicit PictureIconEngine(const QString& path) : drawn_(std::make_shared<Drawn>()) { drawn_->path = path; }
 
     QIconEngine* clone() const override { return new PictureIconEngine(*this); }
-    bool isNull() override { return !renderer_ || !renderer_->isValid(); }
+    // Made only for a picture that is there; reading it is left until it shows.
+    bool isNull() override { return false; }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         QList<QSize> sizes;
@@ -42,17 +43,17 @@ public:
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
         const QSize side = actualSize(size, mode, state);
-        if (side.isEmpty() || isNull()) return {};
-        auto it = pixmaps_->find(side.width());
-        if (it == pixmaps_->end()) {
-            QPixmap drawn(side);
-            drawn.fill(Qt::transparent);
-            QPainter painter(&drawn);
-            renderer_->render(&painter);
-            painter.end();
-            it = pixmaps_->emplace(side.width(), drawn).first;
-        }
-        return it->second;
+        if (side.isEmpty()) return {};
+        auto it = drawn_->pixmaps.find(side.width());
+        if (it != drawn_->pixmaps.end()) return it->second;
+        if (!drawn_->renderer) drawn_->renderer = std::make_unique<QSvgRenderer>(drawn_->path);
+        if (!drawn_->renderer->isValid()) return {};
+        QPixmap picture(side);
+        picture.fill(Qt::transparent);
+        QPainter painter(&picture);
+        drawn_->renderer->render(&painter);
+        painter.end();
+        return drawn_->pixmaps.emplace(side.width(), picture).first->second;
     }
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
     {
@@ -60,16 +61,14 @@ public:
     }
 
 private:
-    std::shared_ptr<QSvgRenderer> renderer_;
     // Shared by the copies Qt makes of the icon.
-    std::shared_ptr<std::map<int, QPixmap>> pixmaps_ = std::make_shared<std::map<int, QPixmap>>();
+    struct Drawn {
+        QString path;
+        std::unique_ptr<QSvgRenderer> renderer;
+        std::map<int, QPixmap> pixmaps;
+    };
+    std::shared_ptr<Drawn> drawn_;
 };
-
-QIcon icon_from(std::shared_ptr<QSvgRenderer> renderer)
-{
-    if (!renderer || !renderer->isValid()) return {};
-    return QIcon(new PictureIconEngine(std::move(renderer)));
-}
 
 constexpr qint64 pixmap_budget_bytes = 16 << 20;
 
@@ -82,7 +81,7 @@ int sixty_fourths(double pixels)
 
 QIcon application_icon()
 {
-    return icon_from(std::make_shared<QSvgRenderer>(QStringLiteral(":/lumetra/lumetra.svg")));
+    return QIcon(new PictureIconEngine(QStringLiteral(":/lumetra/lumetra.svg")));
 }
 
 PictureCache::PictureCache() = default;
@@ -93,10 +92,10 @@ QSvgRenderer* PictureCache::renderer(const std::string& resource_id)
     if (resource_id.empty()) return nullptr;
     auto it = renderers_.find(resource_id);
     if (it == renderers_.end()) {
-        std::shared_ptr<QSvgRenderer> renderer;
+        std::unique_ptr<QSvgRenderer> renderer;
         const QString path = picture_path(resource_id);
         if (QFile::exists(path)) {
-            renderer = std::make_shared<QSvgRenderer>(path);
+            renderer = std::make_unique<QSvgRenderer>(path);
             if (!renderer->isValid()) renderer.reset();
         }
         if (!renderer) qWarning("lumetra: no picture named \"%s\"", resource_id.c_str());
@@ -109,9 +108,9 @@ QIcon PictureCache::icon(const std::string& resource_id)
 {
     auto it = icons_.find(resource_id);
     if (it != icons_.end()) return it->second;
-    renderer(resource_id);
-    const auto found = renderers_.find(resource_id);
-    QIcon icon = found == renderers_.end() ? QIcon() : icon_from(found->second);
+    QIcon icon;
+    if (QFile::exists(picture_path(resource_id))) icon = QIcon(new PictureIconEngine(picture_path(resource_id)));
+    else qWarning("lumetra: no picture named \"%s\"", resource_id.c_str());
     icons_.emplace(resource_id, icon);
     return icon;
 }

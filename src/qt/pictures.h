@@ -44,8 +44,7 @@ private:
     // ratio, in 1/64 pixels.
     using PixmapKey = std::pair<std::string, std::array<int, 11>>;
 
-    // Shared with the icons drawn from them, which may outlive the cache in Qt's hands.
-    std::map<std::string, std::shared_ptr<QSvgRenderer>> renderers_;
+    std::map<std::string, std::unique_ptr<QSvgRenderer>> renderers_;
     std::map<std::string, QIcon> icons_;
     std::map<PixmapKey, QPixmap> pixmaps_;
     qint64 pixmap_bytes_ = 0;
