@@ -966,13 +966,17 @@ void FormWindow::sync_content(View& v)
 
 void FormWindow::sync_accessible_name(View& v)
 {
-    QString name;
+    const Label* label = v.name_label;
     if (v.control->kind() == ControlKind::spin_button) {
         const View* box = v.stepped ? view_of(v.stepped) : nullptr;
-        if (box && box->name_label) name = accessible_text(box->name_label->Caption());
-    } else if (v.name_label) {
-        name = accessible_text(v.name_label->Caption());
+        label = box ? box->name_label : nullptr;
     }
+    // The name is made again only when its caption changed.
+    const std::string& caption = label ? label->Caption() : std::string();
+    if (v.applied && label == v.named_by && caption == v.name_caption) return;
+    v.named_by = label;
+    v.name_caption = caption;
+    const QString name = label ? accessible_text(caption) : QString();
     if (name == v.accessible_name && v.applied) return;
     v.accessible_name = name;
     if (auto* arrows = dynamic_cast<SpinArrows*>(v.widget)) {

@@ -124,6 +124,8 @@ private:
         const Label* name_label = nullptr;  // names a box or list for screen readers
         const Control* stepped = nullptr;   // the box a spin button steps
         QString accessible_name;
+        const Label* named_by = nullptr;  // and its caption, as the name was made from them
+        std::string name_caption;
         // A line, shape or image as last drawn, and where.
         Canvas* drawn_on = nullptr;
         std::array<double, 14> look{};
