@@ -1,5 +1,6 @@
 #include "qt/control_widgets.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -635,6 +636,16 @@ void SpinArrows::resizeEvent(QResizeEvent*)
     const int half = height() / 2;
     up_->setGeometry(0, 0, width(), half);
     down_->setGeometry(0, half, width(), height() - half);
+}
+
+void DropDownList::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange && !findChild<QAbstractItemView*>()) {
+        QWidget::changeEvent(event);
+        updateGeometry();
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 }  // namespace lumetra

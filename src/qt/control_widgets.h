@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -162,6 +163,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+// A drop-down list whose list is made when it first drops down (in the box's font
+// then): a font change before that would make it only to pass the font on.
+class DropDownList : public QComboBox {
+public:
+    explicit DropDownList(QWidget* parent) : QComboBox(parent) {}
+
+protected:
+    void changeEvent(QEvent* event) override;
 };
 
 // The two arrows of a spin button.

@@ -346,7 +346,7 @@ void FormWindow::create_view(Control& c)
         break;
     }
     case ControlKind::combo_box: {
-        auto* combo = new QComboBox(client_);
+        auto* combo = new DropDownList(client_);
         combo->setEditable(false);
         auto* list = static_cast<ComboBox*>(&c);
         QObject::connect(combo, &QComboBox::activated, combo, [this, list](int index) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFile>
 #include <QFontInfo>
@@ -298,6 +299,16 @@ TEST_F(FrontEnd, ListsScrollBarsAndSpinButtonsReportTheUsersChoice)
     EXPECT_EQ(form.picks, std::vector<int>{0});
     desktop.deliver([this] { form.series.set_list_index(1); });
     EXPECT_EQ(series->currentText(), QStringLiteral("MXR-FX744"));
+    // The list drops down in the box's font, whether that changed before the list
+    // first opened or after.
+    desktop.deliver([this] { form.series.font.size = 12; });
+    series->showPopup();
+    ASSERT_TRUE(series->view()->isVisible());
+    EXPECT_EQ(series->view()->model()->rowCount(), 2);
+    EXPECT_EQ(series->view()->font().pointSizeF(), series->font().pointSizeF());
+    series->hidePopup();
+    desktop.deliver([this] { form.series.font.bold = true; });
+    EXPECT_TRUE(series->view()->font().bold());
 
     auto* pages = find<QScrollBar>("HScroll1");
     EXPECT_EQ(pages->value(), 1);
