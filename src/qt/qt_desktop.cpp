@@ -11,8 +11,6 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
@@ -21,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/error.h"
 #include "qt/deferred_icons.h"
 #include "qt/form_window.h"
 #include "qt/menu_accessible.h"
@@ -366,7 +365,8 @@ QtPrinter& QtDesktop::qt_printer()
             if (folder.isEmpty()) folder = QDir::homePath();
             pdf = QDir(folder).filePath(QStringLiteral("Lumetra.pdf"));
         }
-        printer_ = std::make_unique<QtPrinter>(pictures_, pdf, options_.print_to_pdf_only);
+        QString error;
+        printer_ = std::make_unique<QtPrinter>(pictures_, pdf, options_.print_to_pdf_only, make_print_device(error));
     }
     return *printer_;
 }
@@ -378,56 +378,28 @@ Printer& QtDesktop::printer()
 
 std::optional<PrintDialogResult> QtDesktop::print_dialog(const PrintDialogRequest& request)
 {
-    namespace flags = print_dialog_flags;
     sync_all();
     QtPrinter& current = qt_printer();
+    PrintDevice* device = current.device();
+    if (!device) {
+        // No printing module: the dialog fails as a printer does.
+        PrintDialogResult failed;
+        failed.error = error_numbers::printer_error;
+        return failed;
+    }
     // The dialog chooses on a printer of its own: the current printer changes only
     // when the program makes the chosen one current.
-    QPrinter choice(QPrinter::HighResolution);
-    const QString preselected = to_qstring(request.printer_name.empty() ? current.DeviceName() : request.printer_name);
-    if (preselected == QLatin1String(QtPrinter::pdf_printer) || !current.names().contains(preselected)) {
-        choice.setOutputFormat(QPrinter::PdfFormat);
-        choice.setOutputFileName(current.pdf_file());
-    } else {
-        choice.setPrinterName(preselected);
-    }
-    if (request.orientation == orientations::landscape) choice.setPageOrientation(QPageLayout::Landscape);
-    QPrintDialog dialog(&choice, dialog_parent());
-    dialog.setObjectName(QStringLiteral("print_dialog"));
-    QAbstractPrintDialog::PrintDialogOptions options =
-        QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies;
-    if (!(request.flags & flags::no_page_nums)) options |= QAbstractPrintDialog::PrintPageRange;
-    if (!(request.flags & flags::no_selection) && (request.flags & flags::selection)) options |= QAbstractPrintDialog::PrintSelection;
-    dialog.setOptions(options);
-    if (request.max_page > 0) dialog.setMinMax(std::max(1, request.min_page), request.max_page);
-    if (request.from_page > 0 || request.to_page > 0) choice.setFromTo(std::max(1, request.from_page), std::max(1, request.to_page));
-    dialog.setPrintRange(request.flags & flags::page_nums ? QAbstractPrintDialog::PageRange : QAbstractPrintDialog::AllPages);
-    choice.setCopyCount(std::max(1, request.copies));
-    const int answer = dialog.exec();
+    QString preselected = to_qstring(request.printer_name.empty() ? current.DeviceName() : request.printer_name);
+    if (preselected == QLatin1String(QtPrinter::pdf_printer) || !current.names().contains(preselected)) preselected.clear();
+    std::optional<PrintDevice::Choice> chosen = device->choose(request, preselected, current.pdf_file(), dialog_parent());
     rethrow_program_end();
-    if (answer != QDialog::Accepted) return std::nullopt;
-    PrintDialogResult result;
-    const bool to_file = choice.outputFormat() == QPrinter::PdfFormat;
-    if (to_file) {
+    if (!chosen) return std::nullopt;
+    if (chosen->to_file) {
         // "PDF" prints to the file named in the dialog from now on.
-        current.set_pdf_file(choice.outputFileName());
-        result.printer_name = QtPrinter::pdf_printer;
-        result.driver_name = "pdf";
-        result.port = to_std(choice.outputFileName());
-    } else {
-        result.printer_name = to_std(choice.printerName());
-        result.driver_name = to_std(QPrinterInfo(choice).makeAndModel());
-        result.port = to_std(QPrinterInfo(choice).location());
+        current.set_pdf_file(chosen->pdf_file);
+        chosen->result.printer_name = QtPrinter::pdf_printer;
     }
-    result.copies = choice.copyCount();
-    result.collate = choice.collateCopies();
-    result.from_page = choice.fromPage();
-    result.to_page = choice.toPage();
-    result.orientation = choice.pageLayout().orientation() == QPageLayout::Landscape ? orientations::landscape : orientations::portrait;
-    result.flags = request.flags & ~(flags::selection | flags::page_nums);
-    if (dialog.printRange() == QAbstractPrintDialog::PageRange) result.flags |= flags::page_nums;
-    if (dialog.printRange() == QAbstractPrintDialog::Selection) result.flags |= flags::selection;
-    return result;
+    return chosen->result;
 }
 
 std::vector<std::string> QtDesktop::printer_names()
@@ -440,7 +412,8 @@ std::vector<std::string> QtDesktop::printer_names()
 std::string QtDesktop::profile_string(const std::string& section, const std::string& key, const std::string& default_value)
 {
     if (profile_.find(to_std(profile_key("windows", "device"))) == profile_.end()) {
-        const QString name = QPrinterInfo::defaultPrinterName();
+        PrintDevice* device = qt_printer().device();
+        const QString name = device ? device->default_printer() : QString();
         // The default-printer entry is "device,driver,port".
         profile_[to_std(profile_key("windows", "device"))] = name.isEmpty() ? std::string() : to_std(name) + ",,";
     }

@@ -1,7 +1,6 @@
 #include "qt/qt_printer.h"
 
 #include <QFontMetricsF>
-#include <QPrinterInfo>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
@@ -38,11 +37,10 @@ LineStyle line_style(std::int16_t draw_style)
 }
 }  // namespace
 
-QtPrinter::QtPrinter(PictureCache& pictures, const QString& pdf_path, bool pdf_only)
-    : pictures_(&pictures), printer_(QPrinter::HighResolution), pdf_only_(pdf_only), pdf_path_(pdf_path)
+QtPrinter::QtPrinter(PictureCache& pictures, const QString& pdf_path, bool pdf_only, std::unique_ptr<PrintDevice> device)
+    : pictures_(&pictures), device_(std::move(device)), pdf_only_(pdf_only || !device_), pdf_path_(pdf_path)
 {
-    printer_.setCreator(QStringLiteral("Lumetra"));
-    if (pdf_only || QPrinterInfo::availablePrinterNames().isEmpty()) use_pdf(pdf_path_);
+    if (device_ && (pdf_only_ || device_->installed_printers().isEmpty())) use_pdf(pdf_path_);
 }
 
 QtPrinter::~QtPrinter()
@@ -53,7 +51,7 @@ QtPrinter::~QtPrinter()
 QStringList QtPrinter::names() const
 {
     QStringList out;
-    if (!pdf_only_) out = QPrinterInfo::availablePrinterNames();
+    if (!pdf_only_) out = device_->installed_printers();
     out.push_back(QString::fromLatin1(pdf_printer));
     return out;
 }
@@ -61,81 +59,82 @@ QStringList QtPrinter::names() const
 void QtPrinter::use_pdf(const QString& path)
 {
     paint_size_ = {};
-    printer_.setOutputFormat(QPrinter::PdfFormat);
-    printer_.setResolution(pdf_dpi);
-    printer_.setOutputFileName(path);
+    device_->print_to_pdf(pdf_dpi);
+    device_->set_output_file(path);
 }
 
 void QtPrinter::set_pdf_file(const QString& path)
 {
     pdf_path_ = path;
     documents_to_file_ = 0;
-    if (printer_.outputFormat() == QPrinter::PdfFormat && !painter_.isActive()) printer_.setOutputFileName(path);
+    if (device_ && device_->prints_to_pdf() && !painter_.isActive()) device_->set_output_file(path);
 }
 
 void QtPrinter::select_printer(const std::string& device_name)
 {
     if (painter_.isActive()) device_end_doc();
+    if (!device_) return;
     const QString name = to_qstring(device_name);
-    const QPageLayout::Orientation orientation = printer_.pageLayout().orientation();
-    const QPrinter::ColorMode color = printer_.colorMode();
-    if (name == QLatin1String(pdf_printer)) {
-        use_pdf(pdf_path_);
-    } else {
-        printer_.setOutputFormat(QPrinter::NativeFormat);
-        printer_.setPrinterName(name);
-    }
+    const bool landscape = device_->landscape();
+    const bool grayscale = device_->grayscale();
+    if (name == QLatin1String(pdf_printer)) use_pdf(pdf_path_);
+    else device_->print_to(name);
     paint_size_ = {};
     font_name_.clear();
     text_sizes_.clear();
     // The settings are the printer object's, not the device's.
-    printer_.setPageOrientation(orientation);
-    printer_.setColorMode(color);
+    device_->set_landscape(landscape);
+    device_->set_grayscale(grayscale);
 }
 
 std::string QtPrinter::DeviceName()
 {
-    if (printer_.outputFormat() == QPrinter::PdfFormat) return pdf_printer;
-    return to_std(printer_.printerName());
+    if (!device_ || device_->prints_to_pdf()) return pdf_printer;
+    return to_std(device_->printer_name());
 }
 
 std::string QtPrinter::DriverName()
 {
-    if (printer_.outputFormat() == QPrinter::PdfFormat) return "pdf";
-    return to_std(QPrinterInfo(printer_).makeAndModel());
+    if (!device_ || device_->prints_to_pdf()) return "pdf";
+    return to_std(device_->make_and_model());
 }
 
 std::string QtPrinter::Port()
 {
-    if (printer_.outputFormat() == QPrinter::PdfFormat) return to_std(pdf_path_);
-    return to_std(QPrinterInfo(printer_).location());
+    if (!device_ || device_->prints_to_pdf()) return to_std(pdf_path_);
+    return to_std(device_->location());
 }
 
 std::int16_t QtPrinter::Orientation()
 {
-    return printer_.pageLayout().orientation() == QPageLayout::Landscape ? orientations::landscape : orientations::portrait;
+    return device_ && device_->landscape() ? orientations::landscape : orientations::portrait;
 }
 
 void QtPrinter::set_Orientation(std::int16_t orientation)
 {
     paint_size_ = {};
-    printer_.setPageOrientation(orientation == orientations::landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (device_) device_->set_landscape(orientation == orientations::landscape);
 }
 
 std::int16_t QtPrinter::ColorMode()
 {
-    return printer_.colorMode() == QPrinter::GrayScale ? color_modes::monochrome : color_modes::color;
+    return device_ && device_->grayscale() ? color_modes::monochrome : color_modes::color;
 }
 
 void QtPrinter::set_ColorMode(std::int16_t mode)
 {
-    printer_.setColorMode(mode == color_modes::monochrome ? QPrinter::GrayScale : QPrinter::Color);
+    if (device_) device_->set_grayscale(mode == color_modes::monochrome);
 }
 
 const QSizeF& QtPrinter::paint_size_px()
 {
-    if (paint_size_.isEmpty()) paint_size_ = printer_.pageLayout().paintRectPixels(printer_.resolution()).size();
+    if (paint_size_.isEmpty() && device_) paint_size_ = device_->paint_size_px();
     return paint_size_;
+}
+
+double QtPrinter::dots_per_inch()
+{
+    return device_ ? device_->resolution() : pdf_dpi;
 }
 
 std::int32_t QtPrinter::printable_width_px()
@@ -151,11 +150,12 @@ std::int32_t QtPrinter::printable_height_px()
 void QtPrinter::begin()
 {
     if (painter_.isActive()) return;
-    if (printer_.outputFormat() == QPrinter::PdfFormat) {
+    if (!device_) printer_error();
+    if (device_->prints_to_pdf()) {
         const std::string base = to_std(pdf_path_);
-        printer_.setOutputFileName(documents_to_file_ == 0 ? pdf_path_ : to_qstring(numbered_copy_name(base, documents_to_file_ + 1)));
+        device_->set_output_file(documents_to_file_ == 0 ? pdf_path_ : to_qstring(numbered_copy_name(base, documents_to_file_ + 1)));
     }
-    if (!painter_.begin(&printer_)) printer_error();
+    if (!painter_.begin(device_->paint_device())) printer_error();
     painter_.setBackground(Qt::white);
 }
 
@@ -169,7 +169,7 @@ QPen QtPrinter::pen()
     QPen p = line_pen(ForeColor, DrawWidth, line_style(DrawStyle));
     if (!p.dashPattern().isEmpty() && p.style() == Qt::CustomDashLine) {
         QList<qreal> pattern = p.dashPattern();
-        for (qreal& length : pattern) length *= printer_.resolution() / screen_dpi;
+        for (qreal& length : pattern) length *= dots_per_inch() / screen_dpi;
         p.setDashPattern(pattern);
     }
     return p;
@@ -182,7 +182,7 @@ const QFont& QtPrinter::font()
         font_size_ = FontSize;
         font_ = QFont(to_qstring(FontName));
         font_.setPointSizeF(std::max(1.0f, FontSize));
-        font_ascent_ = QFontMetricsF(font_, &printer_).ascent();
+        font_ascent_ = QFontMetricsF(font_, device_ ? device_->paint_device() : nullptr).ascent();
     }
     return font_;
 }
@@ -193,7 +193,7 @@ SizePx QtPrinter::device_text_size(const std::string& text)
     std::string key = FontName + '|' + std::to_string(FontSize) + '|' + text;
     auto it = text_sizes_.find(key);
     if (it == text_sizes_.end()) {
-        const QSizeF size = QFontMetricsF(f, &printer_).size(0, with_line_breaks(text));
+        const QSizeF size = QFontMetricsF(f, device_ ? device_->paint_device() : nullptr).size(0, with_line_breaks(text));
         it = text_sizes_.emplace(std::move(key), SizePx{size.width(), size.height()}).first;
     }
     return it->second;
@@ -261,14 +261,14 @@ void QtPrinter::device_picture(const std::string& resource, double x, double y, 
 void QtPrinter::device_new_page()
 {
     begin();
-    if (!printer_.newPage()) printer_error();
+    if (!device_->new_page()) printer_error();
 }
 
 void QtPrinter::device_end_doc()
 {
     if (!painter_.isActive()) return;
     painter_.end();
-    if (printer_.outputFormat() == QPrinter::PdfFormat) ++documents_to_file_;
+    if (device_->prints_to_pdf()) ++documents_to_file_;
 }
 
 }  // namespace lumetra

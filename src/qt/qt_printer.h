@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QPainter>
-#include <QPrinter>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "platform/desktop.h"
+#include "qt/print_device.h"
 
 namespace lumetra {
 
@@ -16,11 +17,13 @@ class PictureCache;
 // The printer the program draws on: one of the system's printers, or "PDF", which
 // prints to a file. A document starts with its first drawing call; several
 // documents printed to one file name go to "name-2.pdf", "name-3.pdf" and on.
+// Without a device (the printing module could not be loaded) there is only "PDF",
+// and every document fails with the printer's error.
 class QtPrinter : public Printer {
 public:
     static constexpr const char* pdf_printer = "PDF";
 
-    QtPrinter(PictureCache& pictures, const QString& pdf_path, bool pdf_only);
+    QtPrinter(PictureCache& pictures, const QString& pdf_path, bool pdf_only, std::unique_ptr<PrintDevice> device);
     ~QtPrinter() override;
 
     // The installed printers, "PDF" last.
@@ -28,6 +31,8 @@ public:
     // The file that "PDF" prints to; the next document is the first to that name.
     void set_pdf_file(const QString& path);
     QString pdf_file() const { return pdf_path_; }
+    // Null without the printing module.
+    PrintDevice* device() { return device_.get(); }
 
     void select_printer(const std::string& device_name) override;
     std::string DeviceName() override;
@@ -41,7 +46,7 @@ public:
 protected:
     std::int32_t printable_width_px() override;
     std::int32_t printable_height_px() override;
-    double dots_per_inch() override { return printer_.resolution(); }
+    double dots_per_inch() override;
     SizePx device_text_size(const std::string& text) override;
     void device_line(float x1, float y1, float x2, float y2) override;
     void device_box(float x1, float y1, float x2, float y2) override;
@@ -70,7 +75,7 @@ private:
     std::unordered_map<std::string, SizePx> text_sizes_;
 
     PictureCache* pictures_;
-    QPrinter printer_;
+    std::unique_ptr<PrintDevice> device_;
     QPainter painter_;
     bool pdf_only_;
     QString pdf_path_;

@@ -11,7 +11,10 @@
 #include <QTimer>
 
 #include "qt/qt_convert.h"
+#include "platform/error.h"
+#include "qt/pictures.h"
 #include "qt/qt_desktop.h"
+#include "qt/qt_printer.h"
 
 namespace lumetra {
 namespace {
@@ -99,6 +102,24 @@ TEST_F(QtPrinting, EachDocumentToOneFileNameGoesToAFileOfItsOwnWithTextInPoints)
     const double height = attribute("yMax") - attribute("yMin");
     EXPECT_GT(height, 10);
     EXPECT_LT(height, 16);
+}
+
+TEST_F(QtPrinting, WithoutThePrintingModuleADocumentFailsAsAPrinterDoes)
+{
+    PictureCache pictures;
+    QtPrinter printer(pictures, pdf(), false, nullptr);
+    EXPECT_EQ(printer.names(), QStringList{QStringLiteral("PDF")});
+    EXPECT_EQ(printer.DeviceName(), "PDF");
+    printer.set_Orientation(orientations::landscape);
+    printer.select_printer("PDF");
+    try {
+        printer.Line(0, 0, 100, 100);
+        ADD_FAILURE() << "a document started without a device";
+    } catch (const RaisedError& error) {
+        EXPECT_EQ(error.number(), error_numbers::printer_error);
+    }
+    printer.EndDoc();
+    EXPECT_FALSE(QFile::exists(pdf()));
 }
 
 TEST_F(QtPrinting, ThePrintDialogChoosesWithoutChangingTheCurrentPrinter)
