@@ -53,9 +53,9 @@ public:
                                          QWidget* parent) = 0;
 };
 
-// Loads the printing module on the first call. Null, with the reason in `error`,
-// when it cannot be loaded.
-std::unique_ptr<PrintDevice> make_print_device(QString& error);
+// Loads the printing module on the first call. Null when it cannot be loaded (a
+// warning gives the reason).
+std::unique_ptr<PrintDevice> make_print_device();
 
 // The module's one entry point: extern "C" PrintDevice* lumetra_make_print_device().
 inline constexpr const char* print_device_entry = "lumetra_make_print_device";

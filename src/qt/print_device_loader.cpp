@@ -22,13 +22,13 @@ QStringList module_candidates()
 
 }  // namespace
 
-std::unique_ptr<PrintDevice> make_print_device(QString& error)
+std::unique_ptr<PrintDevice> make_print_device()
 {
     static MakeDevice make = nullptr;
-    static QString load_error;
     static bool tried = false;
     if (!tried) {
         tried = true;
+        QString load_error;
         for (const QString& candidate : module_candidates()) {
             if (candidate.contains(QLatin1Char('/')) && !QFileInfo::exists(candidate)) continue;
             // Kept loaded for the rest of the run: the devices it makes live on.
@@ -43,10 +43,7 @@ std::unique_ptr<PrintDevice> make_print_device(QString& error)
         }
         if (!make) qWarning("lumetra: printing is not available: %s", qPrintable(load_error));
     }
-    if (!make) {
-        error = load_error;
-        return nullptr;
-    }
+    if (!make) return nullptr;
     return std::unique_ptr<PrintDevice>(make());
 }
 

@@ -365,8 +365,7 @@ QtPrinter& QtDesktop::qt_printer()
             if (folder.isEmpty()) folder = QDir::homePath();
             pdf = QDir(folder).filePath(QStringLiteral("Lumetra.pdf"));
         }
-        QString error;
-        printer_ = std::make_unique<QtPrinter>(pictures_, pdf, options_.print_to_pdf_only, make_print_device(error));
+        printer_ = std::make_unique<QtPrinter>(pictures_, pdf, options_.print_to_pdf_only, make_print_device());
     }
     return *printer_;
 }
