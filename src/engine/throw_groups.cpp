@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/basic.h"
+
 namespace lumetra {
 
 namespace {
@@ -581,14 +583,6 @@ bool signal_holds(SignalBranch branch, std::int16_t input_signal)
     case SignalBranch::not_2_or_3: return input_signal != 2 && input_signal != 3;
     }
     return false;
-}
-
-// Stored into a 32-bit float; what the float cannot hold becomes infinite.
-float store_float(double value)
-{
-    if (value > std::numeric_limits<float>::max()) return std::numeric_limits<float>::infinity();
-    if (value < -std::numeric_limits<float>::max()) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
 }
 
 float times_stored(float value, double factor) { return store_float(static_cast<double>(value) * factor); }

@@ -19,13 +19,6 @@ namespace {
 
 bool passes_length_filter(std::int16_t key) { return key == keys::backspace || (key >= 46 && key <= 57); }
 
-std::string trimmed(const std::string& text)
-{
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The three screen-size boxes: what Enter does in each.
 struct SizeBoxRow {
     int index;
@@ -175,7 +168,7 @@ Throw::Throw(Program& program)
         box.on_got_focus = [&box] { box.select_all(); };
         box.on_key_press = [this, i](std::int16_t& key) { Text1_KeyPress(i, key); };
         box.on_mouse_move = [this, &box](std::int16_t, std::int16_t, float, float) {
-            show_box_tip(box, !trimmed(box.Tag).empty());
+            show_box_tip(box, !trim_blanks(box.Tag).empty());
         };
     });
     lblMeasurement.on_dbl_click = [this] { lblMeasurement_DblClick(); };

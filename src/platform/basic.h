@@ -43,6 +43,13 @@ std::optional<double> parse_positive_number(std::string_view text);
 
 // A float that also fits a 32-bit float (finite after narrowing).
 bool fits_float(double value);
+// A value stored into a 32-bit float; what the float cannot hold becomes infinite.
+float store_float(double value);
+
+// A text without its leading and trailing blanks.
+std::string trim_blanks(std::string_view text);
+// A character appended in UTF-8 (code points below 0x10000).
+void append_utf8(std::string& out, char32_t c);
 
 // Colours as the program writes them: &HBBGGRR. Values with the top bit set name a
 // system colour (&H800000nn).

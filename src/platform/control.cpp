@@ -2,24 +2,11 @@
 
 #include <algorithm>
 
+#include "platform/basic.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
 
 namespace lumetra {
-
-namespace {
-
-// A typed character as the text holds it: key codes beyond ASCII are the
-// character's code point, kept in UTF-8.
-std::string utf8_of(std::int16_t key_code)
-{
-    const auto c = static_cast<unsigned>(key_code);
-    if (c < 0x80) return std::string(1, static_cast<char>(c));
-    if (c < 0x800) return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-}
-
-}  // namespace
 
 Control::Control(Form& form, ControlKind kind, std::string name, int index)
     : form_(&form), kind_(kind), name_(std::move(name)), index_(index)
@@ -180,7 +167,9 @@ void TextBox::user_type(std::int16_t key_ascii)
         return;
     }
     if (key_ascii < 32) return;  // Enter and other control keys are never inserted
-    const std::string typed = utf8_of(key_ascii);
+    // Key codes beyond ASCII are the character's code point, kept in UTF-8.
+    std::string typed;
+    append_utf8(typed, static_cast<char32_t>(static_cast<std::uint16_t>(key_ascii)));
     next.replace(start, length, typed);
     if (MaxLength > 0 && static_cast<int>(next.size()) > MaxLength) return;
     text_.swap(next);

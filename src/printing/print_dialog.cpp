@@ -2,19 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/basic.h"
 #include "platform/error.h"
 
 namespace lumetra {
 
 namespace {
 constexpr std::int16_t names_start = 8;
-
-std::string trim_blanks(const std::string& s)
-{
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 std::int16_t clamp_to_int16(int value)
 {

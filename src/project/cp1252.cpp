@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/basic.h"
+
 namespace lumetra {
 
 namespace {
@@ -24,20 +26,6 @@ int byte_of(char32_t c)
     for (std::size_t i = 0; i < high_block.size(); ++i)
         if (high_block[i] == c) return static_cast<int>(0x80 + i);
     return '?';
-}
-
-void append_utf8(std::string& out, char32_t c)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // The next character of a UTF-8 text and the bytes it takes; an ill-formed

@@ -7,6 +7,7 @@
 #include "app/common.h"
 #include "app/program.h"
 #include "installation/throw_form.h"
+#include "platform/basic.h"
 #include "platform/file_service.h"
 #include "project/project_codec.h"
 
@@ -16,13 +17,9 @@ namespace {
 
 constexpr const char* lmt_pattern = "*.lmt";
 
-bool names_no_file(const std::string& name)
-{
-    const auto first = name.find_first_not_of(' ');
-    return first == std::string::npos || name == "*.lmt" || name == "*.LMT";
-}
-
 bool is_bare_pattern(const std::string& name) { return name == "*.lmt" || name == "*.LMT"; }
+
+bool names_no_file(const std::string& name) { return trim_blanks(name).empty() || is_bare_pattern(name); }
 
 // The error report of Open and Save: the file, the error's number and its text.
 bool report_failure(Program& program, const char* first_words, const std::string& file_name, const FileError& error)

@@ -7,6 +7,7 @@
 #include "calculator/screens.h"
 #include "installation/installation_types.h"
 #include "installation/throw_form.h"
+#include "platform/basic.h"
 
 namespace lumetra {
 
@@ -41,14 +42,6 @@ private:
     Flag saved_;
 };
 
-float to_float32(double value)
-{
-    constexpr double largest = std::numeric_limits<float>::max();
-    if (value > largest) return std::numeric_limits<float>::infinity();
-    if (value < -largest) return -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
-
 // A stored value the window has no meaning for is shown as its default.
 std::int16_t shown_unit(std::int16_t unit) { return unit >= in_inches && unit <= in_millimetres ? unit : std::int16_t{in_inches}; }
 PositionMode shown_position(PositionMode mode)
@@ -80,7 +73,7 @@ void Throw::store_page()
         }
     }
     r.position_mode = custom_angle_active != 0 ? position_stored_angle : position_mode;
-    r.throw_angle = to_float32(s.throw_angle);
+    r.throw_angle = store_float(s.throw_angle);
 }
 
 void Throw::show_page()
