@@ -157,9 +157,15 @@ void TextBox::user_type(std::int16_t key_ascii)
     const int start = std::clamp(SelStart, 0, static_cast<int>(next.size()));
     const int length = std::clamp(SelLength, 0, static_cast<int>(next.size()) - start);
     if (key_ascii == keys::backspace) {
-        if (length > 0) next.erase(start, length);
-        else if (start > 0) next.erase(start - 1, 1);
-        const int caret = length > 0 ? start : std::max(0, start - 1);
+        int caret = start;
+        if (length > 0) {
+            next.erase(start, length);
+        } else if (start > 0) {
+            // The whole character before the caret, however many bytes it takes.
+            caret = start - 1;
+            while (caret > 0 && (static_cast<unsigned char>(next[caret]) & 0xC0) == 0x80) --caret;
+            next.erase(caret, start - caret);
+        }
         text_.swap(next);
         SelStart = caret;
         SelLength = 0;

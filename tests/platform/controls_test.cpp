@@ -173,6 +173,14 @@ TEST_F(TypingBox, BackspaceDeletesTheSelectionOrTheCharacterBeforeTheCaret)
     box.user_type(keys::backspace);  // nothing before the caret: no change
     EXPECT_EQ(box.Text(), "15");
     EXPECT_EQ(events, (std::vector<std::string>{"1245", "15"}));
+
+    // A character typed beyond ASCII goes as a whole.
+    box.SelStart = 1;
+    box.user_type(0xE9);
+    EXPECT_EQ(box.Text(), "1\xC3\xA9" "5");
+    box.user_type(keys::backspace);
+    EXPECT_EQ(box.Text(), "15");
+    EXPECT_EQ(box.SelStart, 1);
 }
 
 TEST_F(TypingBox, MaxLengthLimitsTypingOnly)
