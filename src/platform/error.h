@@ -17,7 +17,7 @@ private:
 };
 
 namespace error_numbers {
-inline constexpr std::int32_t overflow = 6;
+inline constexpr std::int32_t invalid_property_value = 380;
 inline constexpr std::int32_t printer_error = 482;
 }  // namespace error_numbers
 

@@ -113,7 +113,7 @@ std::optional<FileError> write_file_atomically(const std::string& path, std::str
     if (path.empty()) return system_error(ENOENT);
     const std::string target = resolved_target(path);
     const std::string folder = folder_of(target);
-    const std::string base = target.substr(target.find_last_of('/') + 1);
+    const std::string base = file_title_of(target);
     if (base.empty()) return system_error(EISDIR);
 
     struct stat old {};

@@ -13,7 +13,7 @@ constexpr double twips_per_inch = 1440;
 
 void refuse_zero_extent(float value)
 {
-    if (value == 0) throw RaisedError(380, "Invalid property value");
+    if (value == 0) throw RaisedError(error_numbers::invalid_property_value, "Invalid property value");
 }
 }  // namespace
 

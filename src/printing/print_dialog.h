@@ -11,7 +11,7 @@ namespace lumetra {
 // device and output port, each ended by a NUL in one buffer of 255 characters.
 struct DeviceNames {
     static constexpr std::size_t buffer_size = 255;
-    std::int16_t driver_offset = 0, device_offset = 0, output_offset = 0, default_flag = 0;
+    std::int16_t driver_offset = 0, device_offset = 0, output_offset = 0;
     std::string buffer = std::string(buffer_size, '\0');
 };
 struct PrinterNames {
@@ -30,13 +30,6 @@ class CPrintDialog {
 public:
     static constexpr std::int32_t cancelled = -2147189504;  // 0x80047D00
     static constexpr const char* cancelled_text = "Print Dialog cancelled.";
-    // The texts of the memory failures; the dialog's records need no global memory here.
-    static constexpr const char* devmode_alloc_text = "Unable to allocate enough memory to accomodate the DEVMODE structure.";
-    static constexpr const char* devmode_copy_text = "Unable to copy private DEVMODE structure to the global heap.";
-    static constexpr const char* devnames_alloc_text = "Unable to allocate enough memory to accomodate the DEVNAMES structure.";
-    static constexpr const char* devnames_copy_text = "Unable to copy private DEVNAMES structure to the global heap.";
-    static constexpr const char* devnames_lock_text = "Unable to lock DEVNAMES memory space.";
-    static constexpr const char* devmode_lock_text = "Unable to lock DEVMODE memory space.";
 
     // Starts from the current printer: its names and orientation.
     explicit CPrintDialog(Desktop& desktop);

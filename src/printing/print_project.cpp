@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "installation/throw_form.h"
+#include "platform/common_dialog.h"
 #include "platform/error.h"
 #include "printing/metafile_pictures.h"
 #include "printing/print_dialog.h"
@@ -124,8 +125,8 @@ constexpr PageRow rows[] = {
      border, ""},
 };
 
-constexpr std::int32_t print_flags = 1310723;  // selection, page numbers, the device's copies, no print to file
-constexpr std::int32_t cancelled_elsewhere = 32755;
+constexpr std::int32_t print_flags = print_dialog_flags::selection | print_dialog_flags::page_nums |
+                                     print_dialog_flags::use_dev_mode_copies_and_collate | print_dialog_flags::hide_print_to_file;
 
 std::vector<std::string_view> words(std::string_view text)
 {
@@ -295,12 +296,6 @@ private:
     SideViewPictures known_;
 };
 
-// The page jump of the page frame, for page k.
-void switch_to_page(Throw& window, std::int16_t k)
-{
-    window.show_page_number(k);
-}
-
 }  // namespace
 
 void print_project(Program& program)
@@ -344,7 +339,7 @@ void print_project(Program& program)
             // The first output of the copy's document.
             printer.PSet(0, 0);
             for (std::int16_t k = 1; k <= page_bound; ++k) {
-                switch_to_page(window, k);
+                window.show_page_number(k);  // the page frame's page jump
                 desktop.do_events();
                 for (const ResolvedRow& r : page) sheet.print(r);
                 if (k < page_bound) printer.NewPage();
@@ -358,7 +353,7 @@ void print_project(Program& program)
         const std::int32_t number = raised ? raised->number() : 0;
         desktop.set_mouse_pointer(MousePointer::normal);
         desktop.printer().EndDoc();
-        if (number == cancelled_elsewhere || number == CPrintDialog::cancelled) return;
+        if (number == cancel_error_number || number == CPrintDialog::cancelled) return;
         desktop.message_box("Print Error", MsgButtons::ok, MsgIcon::none, desktop.app.title);
     }
 }
