@@ -21,6 +21,20 @@ bool is_bare_pattern(const std::string& name) { return name == "*.lmt" || name =
 
 bool names_no_file(const std::string& name) { return trim_blanks(name).empty() || is_bare_pattern(name); }
 
+// The file dialog over "*.lmt". False when no file was named: cancelled (the name
+// then cleared) or left at the bare pattern.
+bool file_named(CommonDialog& dialog, std::int32_t flags, DialogAction action)
+{
+    dialog.Flags = flags;
+    dialog.FileName = lmt_pattern;
+    dialog.Filter = lmt_pattern;
+    if (dialog.show(action) == cancel_error_number) {
+        dialog.FileName = "";
+        return false;
+    }
+    return !is_bare_pattern(dialog.FileName);
+}
+
 // The error report of Open and Save: the file, the error's number and its text.
 bool report_failure(Program& program, const char* first_words, const std::string& file_name, const FileError& error)
 {
@@ -41,15 +55,9 @@ bool open_project(Program& program)
     CommonDialog& dialog = window.CMDialog1;
     const std::string name_before = dialog.FileName, title_before = dialog.FileTitle;
 
-    dialog.Flags = file_dialog_flags::file_must_exist | file_dialog_flags::path_must_exist |
-                   file_dialog_flags::hide_read_only;
-    dialog.FileName = lmt_pattern;
-    dialog.Filter = lmt_pattern;
-    if (dialog.show(DialogAction::open) == cancel_error_number) {
-        dialog.FileName = "";
-        return true;
-    }
-    if (is_bare_pattern(dialog.FileName)) return true;
+    constexpr std::int32_t open_flags =
+        file_dialog_flags::file_must_exist | file_dialog_flags::path_must_exist | file_dialog_flags::hide_read_only;
+    if (!file_named(dialog, open_flags, DialogAction::open)) return true;
 
     // The whole file is read and checked before the project changes.
     const FileContent file = read_whole_file(dialog.FileName);
@@ -98,16 +106,10 @@ bool Throw::save_project(SaveMode mode)
     const SharedState& s = program_.state;
     CommonDialog& dialog = CMDialog1;
     if (mode == save_as || names_no_file(dialog.FileName)) {
-        dialog.Flags = file_dialog_flags::overwrite_prompt | file_dialog_flags::path_must_exist |
-                       file_dialog_flags::hide_read_only;
-        dialog.FileName = lmt_pattern;
-        dialog.Filter = lmt_pattern;
         dialog.CancelError = true;
-        if (dialog.show(DialogAction::save) == cancel_error_number) {
-            dialog.FileName = "";
-            return true;
-        }
-        if (is_bare_pattern(dialog.FileName)) return true;
+        constexpr std::int32_t save_flags =
+            file_dialog_flags::overwrite_prompt | file_dialog_flags::path_must_exist | file_dialog_flags::hide_read_only;
+        if (!file_named(dialog, save_flags, DialogAction::save)) return true;
     }
 
     // Encoded whole first, then written beside the old file and renamed over it.
