@@ -106,20 +106,16 @@ std::optional<FitSolve> crt_fit_solve(double typed_distance, const FitAngle& ang
     const std::optional<std::int16_t> rounded = to_int16(typed);
     if (!rounded) return std::nullopt;
     const double target = *rounded;
-    float guess = static_cast<float>(typed / first_guess_divisor);
-    for (;;) {
-        if (out.evaluations == max_solve_repetitions) return std::nullopt;
-        const std::optional<FitEvaluation> e = crt_fit_evaluate(guess, angle);
-        ++out.evaluations;
-        if (!e) return std::nullopt;
-        const double th = e->throw_inches;
-        if (th > target) guess = static_cast<float>(target / th * guess);
-        if (th < target) guess = static_cast<float>(guess / (th / target));
-        if (static_cast<float>(std::fabs(target - th)) < solve_tolerance) break;
-    }
-    const std::optional<FitEvaluation> last = crt_fit_evaluate(guess, angle);
+    const std::optional<float> width =
+        solve_width(target, static_cast<float>(typed / first_guess_divisor), solve_tolerance, [&](float guess) {
+            ++out.evaluations;
+            const std::optional<FitEvaluation> e = crt_fit_evaluate(guess, angle);
+            return e ? std::optional<float>(e->throw_inches) : std::nullopt;
+        });
+    if (!width) return std::nullopt;
+    const std::optional<FitEvaluation> last = crt_fit_evaluate(*width, angle);
     if (!last) return std::nullopt;
-    out.width = guess;
+    out.width = *width;
     out.throw_inches = last->throw_inches;
     return out;
 }

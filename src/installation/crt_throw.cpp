@@ -176,23 +176,14 @@ void Throw::crt_table_solve(std::int16_t index)
         crt_dimension_reset();
         return;
     }
-    const double T = *target;
-    float guess = static_cast<float>(projector_throw / table_first_guess_divisor(index));
-    bool reached = false;
-    for (int repetition = 0; repetition < max_solve_repetitions && !reached; ++repetition) {
-        s.screen_width = guess;
-        const std::optional<std::int32_t> g = table_throw_step(index, true);
-        if (!g) break;
-        const double G = *g;
-        if (T < G) guess = static_cast<float>(guess * (T / G));
-        if (G < T) guess = static_cast<float>(guess / (G / T));
-        reached = static_cast<float>(std::fabs(T - G)) < table_solve_tolerance;
-    }
-    if (reached) {
-        s.screen_width = guess;
-        reached = table_throw_step(index, true).has_value();
-    }
-    if (!reached) {
+    const std::optional<float> width =
+        solve_width(*target, static_cast<float>(projector_throw / table_first_guess_divisor(index)),
+                    table_solve_tolerance, [&](float guess) {
+                        s.screen_width = guess;
+                        return table_throw_step(index, true);
+                    });
+    if (width) s.screen_width = *width;
+    if (!width || !table_throw_step(index, true)) {
         crt_dimension_reset();
         return;
     }
