@@ -49,16 +49,6 @@ void apply_limit_refusal(Program& program, const LimitRefusal& refusal)
     program.screens().updatescrn.press();
 }
 
-void dimension_reset(Program& program)
-{
-    apply_limit_refusal(program, dimension_refusal());
-}
-
-void aspect_reset(Program& program, const std::string& text)
-{
-    apply_limit_refusal(program, aspect_refusal(text));
-}
-
 void check_model_limits(Program& program)
 {
     for (LimitStage stage : limit_stages) {

@@ -227,7 +227,8 @@ struct LimitRefusal {
     friend bool operator==(const LimitRefusal&, const LimitRefusal&) = default;
 };
 
-// dimension_reset as the CRT throw computations run it: update_request left alone.
+// dimension_reset with update_request left alone; each caller sets the request it
+// recomputes the reset screen from.
 LimitRefusal dimension_refusal();
 // aspect_reset with the given message text.
 LimitRefusal aspect_refusal(std::string text);

@@ -56,8 +56,9 @@ void Throw::crt_dimension_reset()
     // The calculator recomputes the reset screen from its width: re-applying the last
     // request (from a height or a diagonal, with a narrow aspect) could give a width the
     // model refuses again, and every refusal would recalculate inside the last one.
-    program_.state.update_request = update_from_width;
-    dimension_reset(program_);
+    LimitRefusal refusal = dimension_refusal();
+    refusal.update_request = update_from_width;
+    apply_limit_refusal(program_, refusal);
 }
 
 void Throw::crt_series0_check()

@@ -250,7 +250,7 @@ TEST(ModelLimits, RefusedSizeEndsTheCheckBeforeTheAspectRule)
     EXPECT_EQ(crt_aspect.screen_width, 80.0f);
 }
 
-TEST(ModelLimits, TheCrtComputationsOwnDimensionResetLeavesTheUpdateRequest)
+TEST(ModelLimits, TheBareDimensionResetLeavesTheUpdateRequestToItsCaller)
 {
     const LimitRefusal r = dimension_refusal();
     EXPECT_EQ(r.kind, RefusalKind::dimension_reset);
