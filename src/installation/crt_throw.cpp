@@ -195,7 +195,8 @@ void Throw::crt_table_solve(std::int16_t index)
 
 std::int32_t Throw::crt_table_throw(std::int16_t index)
 {
-    return table_throw_step(index, false).value_or(whole_inches(projector_throw));
+    // Only a solve goes without a throw.
+    return *table_throw_step(index, false);
 }
 
 std::optional<std::int32_t> Throw::table_throw_step(std::int16_t index, bool solving)
