@@ -22,6 +22,7 @@ constexpr std::array<CrtFitBand, 6> bands{{
 constexpr float plain_angle = 13.6f;
 constexpr float stretch_from = 13.6f;
 constexpr float custom_angle_limit = 17.7f;
+constexpr double stretch_origin = 13.6;  // in double: stretch_from is 13.6f, another number
 constexpr double stretch_slope = 0.00447;
 constexpr double first_guess_divisor = 1.3614;
 constexpr float solve_tolerance = 0.1f;
@@ -61,7 +62,7 @@ FitAngle crt_fit_angle(double throw_angle, bool custom_angle, std::int16_t posit
 float fit_width(float width, const FitAngle& angle)
 {
     if (!angle.stretched) return width;
-    return static_cast<float>(width * ((static_cast<double>(angle.a) - 13.6) * stretch_slope + 1));
+    return static_cast<float>(width * ((static_cast<double>(angle.a) - stretch_origin) * stretch_slope + 1));
 }
 
 std::optional<FitEvaluation> crt_fit_evaluate(float width, const FitAngle& angle)
