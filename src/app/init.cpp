@@ -4,6 +4,7 @@
 #include "app/credits.h"
 #include "app/program.h"
 #include "calculator/screens.h"
+#include "engine/crt_units.h"
 #include "engine/lens_tables.h"
 
 namespace lumetra {
@@ -59,7 +60,7 @@ void Init::Form_Load()
     }
     s.tooltips_on = flag_true;
     s.input_signal = -1;
-    s.deg_to_rad = 3.141592654 / 180;
+    s.deg_to_rad = lumetra::deg_to_rad;
     lblVersion.set_caption(program_.version_text());
     center_form(*this);
     program_.screens();

@@ -41,22 +41,9 @@ void apply_limit_refusal(Program& program, const LimitRefusal& refusal)
     }
     if (refusal.aspect_ratio_after_message) s.aspect_ratio = *refusal.aspect_ratio_after_message;
     if (refusal.update_request) s.update_request = *refusal.update_request;
-    else if (refusal.kind == RefusalKind::aspect_reset && !recomputes(s.update_request))
-        // Left as it is (0 after start-up), the sizes of the refused aspect would stay
-        // in force; snap as the 4:3 reset does, so the screen, both windows and the
-        // checked preset agree.
-        s.update_request = update_aspect;
+    else if (refusal.snap_aspect_unless_recomputing && !recomputes(s.update_request))
+        s.update_request = update_aspect_request;
     program.screens().updatescrn.press();
-}
-
-void dimension_reset(Program& program)
-{
-    apply_limit_refusal(program, dimension_refusal());
-}
-
-void aspect_reset(Program& program, const std::string& text)
-{
-    apply_limit_refusal(program, aspect_refusal(text));
 }
 
 void check_model_limits(Program& program)

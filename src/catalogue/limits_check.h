@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 #include "catalogue/item_ref.h"
 #include "catalogue/model_limits.h"
@@ -17,11 +16,6 @@ std::optional<ItemRef> checked_projector_item(const Throw& installation);
 // Shows a refusal and applies it: the message, the reset, and the calculator's
 // updatescrn pressed (which may run a whole nested recalculation).
 void apply_limit_refusal(Program& program, const LimitRefusal& refusal);
-
-// The refusal of a screen size or typed distance, as the CRT computations run it.
-void dimension_reset(Program& program);
-// The refusal of an aspect ratio, with its message.
-void aspect_reset(Program& program, const std::string& text);
 
 // The first step of every recalculation: refuses what the checked model cannot do.
 void check_model_limits(Program& program);

@@ -120,6 +120,10 @@ LimitRefusal aspect_refusal(std::string text)
     refusal.kind = RefusalKind::aspect_reset;
     refusal.message = {std::move(text), notice_title};
     refusal.aspect_ratio_after_message = aspect_4_3;
+    // Left as it is (0 after start-up), the request would keep the sizes of the refused
+    // aspect in force; snapping as the 4:3 reset does makes the screen, both windows and
+    // the checked preset agree.
+    refusal.snap_aspect_unless_recomputing = true;
     return refusal;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/shared_state.h"
 #include "calculator/screen_geometry.h"
 #include "catalogue/item_ref.h"
 #include "platform/desktop.h"
@@ -22,7 +23,7 @@ constexpr bool in_4_3_window(float aspect) { return aspect > 1.3f && aspect < 1.
 constexpr bool in_16_9_window(float aspect) { return aspect > 1.77f && aspect < 1.79f; }
 
 // The `update_request` value that snaps the calculator's aspect to the nearer preset.
-inline constexpr std::int16_t update_aspect_request = 5;
+inline constexpr std::int16_t update_aspect_request = update_aspect;
 
 
 // A run of items of one model menu; first = last = -1 is a single-item model.
@@ -215,7 +216,9 @@ enum class RefusalKind : std::uint8_t { dimension_reset, aspect_reset };
 //   3. screen_after_message, when set, into screen_height, screen_width and
 //      screen_diagonal, and typed_throw_distance = 0;
 //   4. aspect_ratio_after_message, when set, into aspect_ratio;
-//   5. update_request, when set, into update_request (else it stays as it was);
+//   5. update_request, when set, into update_request; else, with
+//      snap_aspect_unless_recomputing and no recompute (1 to 5) requested,
+//      update_aspect_request; else it stays as it was;
 //   6. the calculator's updatescrn pressed.
 struct LimitRefusal {
     RefusalKind kind = RefusalKind::dimension_reset;
@@ -224,10 +227,12 @@ struct LimitRefusal {
     std::optional<ScreenSize> screen_after_message;
     std::optional<float> aspect_ratio_after_message;
     std::optional<std::int16_t> update_request;
+    bool snap_aspect_unless_recomputing = false;
     friend bool operator==(const LimitRefusal&, const LimitRefusal&) = default;
 };
 
-// dimension_reset as the CRT throw computations run it: update_request left alone.
+// dimension_reset with update_request left alone; each caller sets the request it
+// recomputes the reset screen from.
 LimitRefusal dimension_refusal();
 // aspect_reset with the given message text.
 LimitRefusal aspect_refusal(std::string text);

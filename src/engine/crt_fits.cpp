@@ -22,6 +22,7 @@ constexpr std::array<CrtFitBand, 6> bands{{
 constexpr float plain_angle = 13.6f;
 constexpr float stretch_from = 13.6f;
 constexpr float custom_angle_limit = 17.7f;
+constexpr double stretch_origin = 13.6;  // in double: stretch_from is 13.6f, another number
 constexpr double stretch_slope = 0.00447;
 constexpr double first_guess_divisor = 1.3614;
 constexpr float solve_tolerance = 0.1f;
@@ -61,7 +62,7 @@ FitAngle crt_fit_angle(double throw_angle, bool custom_angle, std::int16_t posit
 float fit_width(float width, const FitAngle& angle)
 {
     if (!angle.stretched) return width;
-    return static_cast<float>(width * ((static_cast<double>(angle.a) - 13.6) * stretch_slope + 1));
+    return static_cast<float>(width * ((static_cast<double>(angle.a) - stretch_origin) * stretch_slope + 1));
 }
 
 std::optional<FitEvaluation> crt_fit_evaluate(float width, const FitAngle& angle)
@@ -106,20 +107,16 @@ std::optional<FitSolve> crt_fit_solve(double typed_distance, const FitAngle& ang
     const std::optional<std::int16_t> rounded = to_int16(typed);
     if (!rounded) return std::nullopt;
     const double target = *rounded;
-    float guess = static_cast<float>(typed / first_guess_divisor);
-    for (;;) {
-        if (out.evaluations == max_solve_repetitions) return std::nullopt;
-        const std::optional<FitEvaluation> e = crt_fit_evaluate(guess, angle);
-        ++out.evaluations;
-        if (!e) return std::nullopt;
-        const double th = e->throw_inches;
-        if (th > target) guess = static_cast<float>(target / th * guess);
-        if (th < target) guess = static_cast<float>(guess / (th / target));
-        if (static_cast<float>(std::fabs(target - th)) < solve_tolerance) break;
-    }
-    const std::optional<FitEvaluation> last = crt_fit_evaluate(guess, angle);
+    const std::optional<float> width =
+        solve_width(target, static_cast<float>(typed / first_guess_divisor), solve_tolerance, [&](float guess) {
+            ++out.evaluations;
+            const std::optional<FitEvaluation> e = crt_fit_evaluate(guess, angle);
+            return e ? std::optional<float>(e->throw_inches) : std::nullopt;
+        });
+    if (!width) return std::nullopt;
+    const std::optional<FitEvaluation> last = crt_fit_evaluate(*width, angle);
     if (!last) return std::nullopt;
-    out.width = guess;
+    out.width = *width;
     out.throw_inches = last->throw_inches;
     return out;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -61,5 +62,22 @@ struct FitSolve {
 };
 inline constexpr int max_solve_repetitions = 50;
 std::optional<FitSolve> crt_fit_solve(double typed_distance, const FitAngle& angle);
+
+// Scales the width guess by target / throw until the throw comes within tolerance;
+// nullopt when throw_at (width -> optional throw) gives none or the repetitions run out.
+// The caller evaluates the returned width once more.
+template <class ThrowAt>
+std::optional<float> solve_width(double target, float guess, float tolerance, ThrowAt throw_at)
+{
+    for (int repetition = 0; repetition < max_solve_repetitions; ++repetition) {
+        const auto at = throw_at(guess);
+        if (!at) return std::nullopt;
+        const double th = *at;
+        if (th > target) guess = static_cast<float>(target / th * guess);
+        if (th < target) guess = static_cast<float>(guess / (th / target));
+        if (static_cast<float>(std::fabs(target - th)) < tolerance) return guess;
+    }
+    return std::nullopt;
+}
 
 }  // namespace lumetra

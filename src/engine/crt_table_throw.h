@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 #include "engine/lens_tables.h"
 
 namespace lumetra {

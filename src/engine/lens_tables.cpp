@@ -1,7 +1,7 @@
 #include "engine/lens_tables.h"
 
+#include <charconv>
 #include <stdexcept>
-#include <string>
 
 #include "app/program.h"
 
@@ -47,8 +47,11 @@ constexpr float record2_size_length_w[] = {34.49f, 40, 45.72f, 56.92f, 68.17f, 8
 
 float to_float(std::string_view text)
 {
-    // The lists are the program's own constants: plain decimals.
-    return std::stof(std::string(text));
+    // The lists are the program's own constants: plain decimals, read the same in
+    // every locale (strtof would follow LC_NUMERIC).
+    float value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 void store_table(LensTable& target, const TableSource& source)

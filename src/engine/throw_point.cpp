@@ -35,8 +35,6 @@ bool any_checked(const ItemSpan& span, const std::function<bool(const ItemRef&)>
 
 }  // namespace
 
-std::span<const HoleOffsetRow> hole_offset_table() { return rows; }
-
 const HoleOffsetRow& hole_offset_row(const std::function<bool(const ItemRef&)>& checked)
 {
     for (const HoleOffsetRow& row : rows) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <functional>
-#include <span>
 #include <string_view>
 
 #include "catalogue/item_ref.h"
@@ -22,7 +21,6 @@ struct HoleOffsetRow {
     bool crt() const { return pictures.empty(); }
 };
 
-std::span<const HoleOffsetRow> hole_offset_table();
 // The first row with a checked item; the last row takes any item.
 const HoleOffsetRow& hole_offset_row(const std::function<bool(const ItemRef&)>& checked);
 

@@ -56,8 +56,9 @@ void Throw::crt_dimension_reset()
     // The calculator recomputes the reset screen from its width: re-applying the last
     // request (from a height or a diagonal, with a narrow aspect) could give a width the
     // model refuses again, and every refusal would recalculate inside the last one.
-    program_.state.update_request = update_from_width;
-    dimension_reset(program_);
+    LimitRefusal refusal = dimension_refusal();
+    refusal.update_request = update_from_width;
+    apply_limit_refusal(program_, refusal);
 }
 
 void Throw::crt_series0_check()
@@ -176,23 +177,14 @@ void Throw::crt_table_solve(std::int16_t index)
         crt_dimension_reset();
         return;
     }
-    const double T = *target;
-    float guess = static_cast<float>(projector_throw / table_first_guess_divisor(index));
-    bool reached = false;
-    for (int repetition = 0; repetition < max_solve_repetitions && !reached; ++repetition) {
-        s.screen_width = guess;
-        const std::optional<std::int32_t> g = table_throw_step(index, true);
-        if (!g) break;
-        const double G = *g;
-        if (T < G) guess = static_cast<float>(guess * (T / G));
-        if (G < T) guess = static_cast<float>(guess / (G / T));
-        reached = static_cast<float>(std::fabs(T - G)) < table_solve_tolerance;
-    }
-    if (reached) {
-        s.screen_width = guess;
-        reached = table_throw_step(index, true).has_value();
-    }
-    if (!reached) {
+    const std::optional<float> width =
+        solve_width(*target, static_cast<float>(projector_throw / table_first_guess_divisor(index)),
+                    table_solve_tolerance, [&](float guess) {
+                        s.screen_width = guess;
+                        return table_throw_step(index, true);
+                    });
+    if (width) s.screen_width = *width;
+    if (!width || !table_throw_step(index, true)) {
         crt_dimension_reset();
         return;
     }
@@ -203,7 +195,8 @@ void Throw::crt_table_solve(std::int16_t index)
 
 std::int32_t Throw::crt_table_throw(std::int16_t index)
 {
-    return table_throw_step(index, false).value_or(whole_inches(projector_throw));
+    // Only a solve goes without a throw.
+    return *table_throw_step(index, false);
 }
 
 std::optional<std::int32_t> Throw::table_throw_step(std::int16_t index, bool solving)

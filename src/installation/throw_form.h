@@ -194,10 +194,6 @@ public:
     void crt_series4_check();
     // Throw and focus angle of CRT models 1 and 2 from their lens tables.
     void crt_table_check(std::int16_t index);
-    // The width fits of CRT models 0 and 4: the throw, or the width for a typed distance.
-    void crt_fit_throw();
-    // The table throw of CRT model 1 or 2, rounded to whole inches.
-    std::int32_t crt_table_throw(std::int16_t index);
     // Throw, angle and lens-ring note of the fourth CRT model.
     void crt_series3_throw();
     // Throw range, horizontal scale and picture places of a fixed-panel model; fit 1 halves the scale first.
@@ -276,6 +272,10 @@ private:
 
     // The CRT computations' own parts.
     void crt_fit_check(int series_item);
+    // The width fits of CRT models 0 and 4: the throw, or the width for a typed distance.
+    void crt_fit_throw();
+    // The table throw of CRT model 1 or 2, rounded to whole inches.
+    std::int32_t crt_table_throw(std::int16_t index);
     void crt_dimension_reset();
     void store_ring_pair(const std::optional<RingAngles>& angles, int first_item);
     void place_crt_pictures(std::string_view array);

@@ -213,6 +213,7 @@ struct Session {
         }
         if (r.aspect_ratio_after_message) aspect_ratio = *r.aspect_ratio_after_message;
         if (r.update_request) update_request = *r.update_request;
+        else if (r.snap_aspect_unless_recomputing && (update_request < 1 || update_request > 5)) update_request = 5;
         ++updatescrn_presses;  // the calculator is not in its normal state: nothing nested
     }
 };
@@ -250,7 +251,7 @@ TEST(ModelLimits, RefusedSizeEndsTheCheckBeforeTheAspectRule)
     EXPECT_EQ(crt_aspect.screen_width, 80.0f);
 }
 
-TEST(ModelLimits, TheCrtComputationsOwnDimensionResetLeavesTheUpdateRequest)
+TEST(ModelLimits, TheBareDimensionResetLeavesTheUpdateRequestToItsCaller)
 {
     const LimitRefusal r = dimension_refusal();
     EXPECT_EQ(r.kind, RefusalKind::dimension_reset);

@@ -4,12 +4,11 @@
 #include <optional>
 
 #include "engine/crt_fits.h"
+#include "engine/crt_units.h"
 #include "engine/lens_rings.h"
 
 namespace lumetra {
 namespace {
-
-constexpr double rad = 3.141592654 / 180;
 
 FitAngle plain_top() { return crt_fit_angle(0, false, 0); }
 
@@ -73,11 +72,11 @@ TEST(CrtFitEvaluate, ThrowFollowsTheTiltAndFocusTerms)
     ASSERT_TRUE(e);
     EXPECT_FLOAT_EQ(e->p, 2830.7f);
     EXPECT_FLOAT_EQ(e->q, 84.2f);
-    EXPECT_NEAR(e->r, std::atan(1 / (0.1769 * 100 - 1.8515)) / rad, 1e-5);
+    EXPECT_NEAR(e->r, std::atan(1 / (0.1769 * 100 - 1.8515)) / deg_to_rad, 1e-5);
     EXPECT_FLOAT_EQ(e->f, static_cast<float>(0.9314 * 13.6f - 0.91));
     EXPECT_FLOAT_EQ(e->q_tilted, static_cast<float>((0.00402 * 13.6f + 0.945) * 84.2f));
-    const double s = e->q_tilted * std::sin(e->f * rad) + e->p;
-    EXPECT_FLOAT_EQ(e->throw_inches, static_cast<float>(s * std::cos(13.6f * rad) / 25.4));
+    const double s = e->q_tilted * std::sin(e->f * deg_to_rad) + e->p;
+    EXPECT_FLOAT_EQ(e->throw_inches, static_cast<float>(s * std::cos(13.6f * deg_to_rad) / 25.4));
 
     // Below 10 degrees the other tilt factor; the centre has no tilt at all.
     const auto centre = crt_fit_evaluate(80, crt_fit_angle(0, false, 1));
@@ -102,7 +101,8 @@ TEST(CrtFitRings, BothPairsComeFromTheCorrections)
     const auto e = crt_fit_evaluate(80, angle);
     const FitRings rings = crt_fit_rings(*e, angle);
     EXPECT_FLOAT_EQ(rings.crt_key, static_cast<float>(0.00572 * e->p - 0.45155));
-    const float f2 = static_cast<float>(13.6f - std::atan(e->q_tilted * std::cos(e->f * rad) / e->p) / rad);
+    const float f2 =
+        static_cast<float>(13.6f - std::atan(e->q_tilted * std::cos(e->f * deg_to_rad) / e->p) / deg_to_rad);
     const float c1 = crt_correction(e->r, rings.crt_key), c2 = crt_correction(f2, rings.crt_key);
     ASSERT_TRUE(rings.red && rings.green);
     const auto red = ring_angles(c1, c2, -0.4f, 0.75f), green = ring_angles(0, c2, -0.4f, 0.75f);

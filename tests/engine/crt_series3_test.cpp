@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/crt_series3.h"
+#include "engine/crt_units.h"
 
 namespace lumetra {
 namespace {
@@ -42,7 +43,7 @@ TEST(Series3Note, ByWidthAndCentreMounting)
 TEST(Series3Throw, LensFormulaAndItsInverse)
 {
     const Series3Lens top{140, 12};
-    EXPECT_NEAR(series3_throw(80, top), (80 * 1.25 * 0.23 + 1) * 140 * std::cos(12 * 3.141592654 / 180) / 25.4, 1e-4);
+    EXPECT_NEAR(series3_throw(80, top), (80 * 1.25 * 0.23 + 1) * 140 * std::cos(12 * deg_to_rad) / 25.4, 1e-4);
     EXPECT_NEAR(series3_throw(80, top), 129.4, 0.05);
     EXPECT_NEAR(series3_throw(80, {140, 0}), 24 * 140 / 25.4, 1e-4);
     for (const Series3Lens lens : {Series3Lens{141.2f, 12}, Series3Lens{138.8f, 0}})

@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "engine/crt_units.h"
 #include "engine/lens_rings.h"
 
 namespace lumetra {
 namespace {
-
-constexpr double rad = 3.141592654 / 180;
 
 TEST(CrtCorrection, PassesThroughTheTableValuesAndIsOdd)
 {
@@ -37,9 +36,9 @@ TEST(CrtCorrection, PassesThroughTheTableValuesAndIsOdd)
 // The joint of two links of length L found from the bearings lands on the point.
 void expect_reaches(const RingAngles& a, double x, double y, double L)
 {
-    const double joint_x = L * std::sin(a.second * rad), joint_y = L * std::cos(a.second * rad);
-    EXPECT_NEAR(joint_x + L * std::sin(a.first * rad), x, 1e-5);
-    EXPECT_NEAR(joint_y + L * std::cos(a.first * rad), y, 1e-5);
+    const double joint_x = L * std::sin(a.second * deg_to_rad), joint_y = L * std::cos(a.second * deg_to_rad);
+    EXPECT_NEAR(joint_x + L * std::sin(a.first * deg_to_rad), x, 1e-5);
+    EXPECT_NEAR(joint_y + L * std::cos(a.first * deg_to_rad), y, 1e-5);
 }
 
 TEST(RingAngles, FindsTheJointWithTheLargerU)
@@ -55,7 +54,7 @@ TEST(RingAngles, FindsTheJointWithTheLargerU)
         expect_reaches(*a, c.x, static_cast<double>(c.y1) - c.y0, 0.75);
     }
     const auto on_axis = ring_angles(0.6f, -0.4f, -0.4f, 0.75f);
-    EXPECT_NEAR(on_axis->second, 90 - std::atan(std::sqrt(0.75 * 0.75 - 0.09) / 0.3) / rad, 1e-4);
+    EXPECT_NEAR(on_axis->second, 90 - std::atan(std::sqrt(0.75 * 0.75 - 0.09) / 0.3) / deg_to_rad, 1e-4);
 }
 
 TEST(RingAngles, OriginAndPointsOutOfReach)

@@ -1,6 +1,8 @@
 #include <clocale>
 #include <string>
+#include <vector>
 
+#include "engine/lens_tables.h"
 #include "platform/basic.h"
 #include "support/user_driver.h"
 
@@ -32,6 +34,14 @@ TEST_F(CommaLocale, NumberHelpersKeepThePoint)
     EXPECT_DOUBLE_EQ(leading_number("2.35:1"), 2.35);
     EXPECT_EQ(format_number(2.675, "0.00"), "2.68");
     EXPECT_EQ(format_number(6.25, "0.0"), "6.3");
+}
+
+TEST_F(CommaLocale, LensListsKeepTheirFractions)
+{
+    std::vector<float> values;
+    std::int16_t last = 0;
+    split_numbers("60,70.5,-2", values, last);
+    EXPECT_EQ(values, (std::vector<float>{60, 70.5f, -2}));
 }
 
 TEST_F(CommaLocale, ATypedFractionIsKept)
