@@ -13,8 +13,8 @@
 #include "app/program.h"
 #include "calculator/screens.h"
 #include "qt/form_window.h"
-#include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
+#include "real_program.h"
 
 namespace lumetra {
 namespace {
@@ -30,48 +30,34 @@ protected:
         ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is not generated";
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ASSERT_TRUE(folder.isValid());
-        QtDesktop::Options options;
-        options.instance_folder = to_std(folder.path());
-        desktop = std::make_unique<QtDesktop>(options);
-        program = std::make_unique<Program>(*desktop);
-        desktop->adopt(program->forms());
-        desktop->deliver([this] { program->start(); });
+        real = std::make_unique<RealProgram>(folder.path());
     }
     void TearDown() override
     {
-        program.reset();
-        desktop.reset();
+        real.reset();
         QLocale::setDefault(previous_qt);
         std::setlocale(LC_ALL, previous_c.c_str());
-    }
-
-    template <typename W>
-    W* find(Form& form, const char* name) const
-    {
-        QWidget* window = desktop->window(form);
-        W* w = window ? window->findChild<W*>(QLatin1String(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
     }
 
     std::string previous_c;
     QLocale previous_qt;
     QTemporaryDir folder;
-    std::unique_ptr<QtDesktop> desktop;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<RealProgram> real;
 };
 
 TEST_F(CommaLocaleDesktop, ATypedFractionIsKept)
 {
-    QTest::mouseClick(find<QPushButton>(program->init(), "start"), Qt::LeftButton);
-    Screens& calc = program->screens();
-    auto* hite = find<QLineEdit>(calc, "hite");
+    QtDesktop& desktop = real->desktop;
+    Program& program = real->program;
+    QTest::mouseClick(find<QPushButton>(desktop, program.init(), "start"), Qt::LeftButton);
+    Screens& calc = program.screens();
+    auto* hite = find<QLineEdit>(desktop, calc, "hite");
     ASSERT_NE(hite, nullptr);
-    desktop->deliver([&] { calc.hite.select_all(); });
+    desktop.deliver([&] { calc.hite.select_all(); });
     QTest::keyClicks(hite, "62.5");
     QTest::keyClick(hite, Qt::Key_Return);
-    EXPECT_EQ(find<QLineEdit>(calc, "Wid")->text(), QStringLiteral("111"));
-    EXPECT_FLOAT_EQ(program->state.screen_height, 62.5f);
+    EXPECT_EQ(find<QLineEdit>(desktop, calc, "Wid")->text(), QStringLiteral("111"));
+    EXPECT_FLOAT_EQ(program.state.screen_height, 62.5f);
 }
 
 }  // namespace

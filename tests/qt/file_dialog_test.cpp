@@ -11,6 +11,7 @@
 #include "platform/common_dialog.h"
 #include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
+#include "real_program.h"
 
 namespace lumetra {
 namespace {
@@ -43,7 +44,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    QtDesktop desktop{QtDesktop::Options{to_std(folder.path()), to_std(folder.filePath(QStringLiteral("out.pdf"))), true}};
+    QtDesktop desktop{options_in(folder.path())};
     CommonDialog dialog{desktop};
     QStringList filters;
     QString name_at_start = QStringLiteral("unset");

@@ -17,6 +17,7 @@
 #include "installation/throw_form.h"
 #include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
+#include "real_program.h"
 
 namespace lumetra {
 namespace {
@@ -52,13 +53,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        QtDesktop::Options options;
-        options.instance_folder = to_std(folder.path());
-        options.pdf_path = to_std(folder.filePath(QStringLiteral("unused.pdf")));
-        options.print_to_pdf_only = true;
-        desktop = std::make_unique<QtDesktop>(options);
-        program = std::make_unique<Program>(*desktop);
-        desktop->adopt(program->forms());
+        real = std::make_unique<RealProgram>(folder.path());
         // Answers the tips with OK and the print dialog with the file and copies of the test.
         QObject::connect(&answerer, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
@@ -77,20 +72,18 @@ protected:
             }
         });
         answerer.start(10);
-        desktop->deliver([this] {
-            program->start();
-            program->init().start.press();
-            program->screens().Calc.press();
+        real->desktop.deliver([this] {
+            real->program.init().start.press();
+            real->program.screens().Calc.press();
         });
         titles.clear();
         texts.clear();
     }
     QString pdf(const char* name = "project.pdf") const { return folder.filePath(QLatin1String(name)); }
-    void print() { desktop->deliver([this] { program->throw_form().mnuPrint.user_click(); }); }
+    void print() { real->desktop.deliver([this] { real->program.throw_form().mnuPrint.user_click(); }); }
 
     QTemporaryDir folder;
-    std::unique_ptr<QtDesktop> desktop;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<RealProgram> real;
     QTimer answerer;
     std::vector<QString> titles, texts;
     int copies_wanted = 2;
@@ -99,8 +92,8 @@ protected:
 
 TEST_F(PrintedProject, TwoCopiesOfThreePagesGoToTwoFilesOfThreeLandscapePages)
 {
-    Throw& window = program->throw_form();
-    desktop->deliver([&] {
+    Throw& window = real->program.throw_form();
+    real->desktop.deliver([&] {
         window.Text1(10).set_text("First sheet");
         window.cmdPage(1).user_click();
         window.Text1(10).set_text("Second sheet");
@@ -121,7 +114,7 @@ TEST_F(PrintedProject, TwoCopiesOfThreePagesGoToTwoFilesOfThreeLandscapePages)
     EXPECT_TRUE(first_page.contains(QLatin1String("First sheet"))) << to_std(first_page);
     EXPECT_FALSE(first_page.contains(QLatin1String("Third sheet")));
     EXPECT_TRUE(first_page.contains(to_qstring(window.hdimbox.Text()).trimmed())) << to_std(first_page);
-    EXPECT_EQ(desktop->printer().Orientation(), orientations::portrait) << "given back";
+    EXPECT_EQ(real->desktop.printer().Orientation(), orientations::portrait) << "given back";
 }
 
 TEST_F(PrintedProject, ACancelWritesNoFileAndShowsNothing)
@@ -155,7 +148,7 @@ TEST_F(PrintedProject, AFileThatCannotBeWrittenShowsPrintError)
     print();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], QStringLiteral("Print Error"));
-    EXPECT_EQ(titles[0], to_qstring(desktop->app.title));
+    EXPECT_EQ(titles[0], to_qstring(real->desktop.app.title));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "qt/pictures.h"
 #include "qt/qt_desktop.h"
 #include "qt/qt_printer.h"
+#include "real_program.h"
 
 namespace lumetra {
 namespace {
@@ -49,21 +50,13 @@ bool pdf_landscape(const QString& path)
 
 class QtPrinting : public ::testing::Test {
 protected:
-    QtDesktop::Options options() const
-    {
-        QtDesktop::Options o;
-        o.instance_folder = to_std(folder.path());
-        o.pdf_path = to_std(pdf());
-        o.print_to_pdf_only = true;
-        return o;
-    }
     QString pdf(const char* name = "out.pdf") const { return folder.filePath(QLatin1String(name)); }
     QTemporaryDir folder;
 };
 
 TEST_F(QtPrinting, EachDocumentToOneFileNameGoesToAFileOfItsOwnWithTextInPoints)
 {
-    QtDesktop desktop(options());
+    QtDesktop desktop(options_in(folder.path()));
     Printer& printer = desktop.printer();
     for (int copy = 1; copy <= 2; ++copy) {
         printer.set_Orientation(orientations::landscape);
@@ -124,7 +117,7 @@ TEST_F(QtPrinting, WithoutThePrintingModuleADocumentFailsAsAPrinterDoes)
 
 TEST_F(QtPrinting, ThePrintDialogChoosesWithoutChangingTheCurrentPrinter)
 {
-    QtDesktop desktop(options());
+    QtDesktop desktop(options_in(folder.path()));
     EXPECT_EQ(desktop.printer_names(), std::vector<std::string>{"PDF"});
     const QString chosen = pdf("chosen.pdf");
     bool seen = false;

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,8 +12,8 @@
 #include "calculator/screens.h"
 #include "installation/throw_form.h"
 #include "qt/form_window.h"
-#include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
+#include "real_program.h"
 
 namespace lumetra {
 namespace {
@@ -29,23 +28,15 @@ protected:
         // A steady caret: the screen and a fresh drawing show it alike.
         flash_time = QApplication::cursorFlashTime();
         QApplication::setCursorFlashTime(0);
-        QtDesktop::Options options;
-        options.instance_folder = to_std(folder.path());
-        desktop = std::make_unique<QtDesktop>(options);
-        program = std::make_unique<Program>(*desktop);
-        desktop->adopt(program->forms());
-        desktop->deliver([this] { program->start(); });
-        QObject::connect(&answerer, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-        });
-        answerer.start(10);
+        real = std::make_unique<RealProgram>(folder.path());
+        accept_boxes(answerer);
     }
     void TearDown() override { QApplication::setCursorFlashTime(flash_time); }
 
     // Pixels where the screen and a fresh drawing of the form's window differ.
     int stale_pixels(Form& form)
     {
-        QWidget* window = desktop->window(form);
+        QWidget* window = real->desktop.window(form);
         EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window)) << form.name();
         if (!window) return -1;
         QTest::qWait(30);  // the pending repaints
@@ -62,35 +53,34 @@ protected:
     QTemporaryDir folder;
     int flash_time = 0;
     QTimer answerer;
-    std::unique_ptr<QtDesktop> desktop;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<RealProgram> real;
 };
 
 TEST_F(Repaints, TypingRecalculatingAndChangingModelLeaveNothingStale)
 {
-    EXPECT_EQ(stale_pixels(program->init()), 0) << "the start window";
-    desktop->deliver([this] { program->init().start.press(); });
-    Screens& calc = program->screens();
-    auto* hite = static_cast<QLineEdit*>(desktop->widget(calc.hite));
+    EXPECT_EQ(stale_pixels(real->program.init()), 0) << "the start window";
+    real->desktop.deliver([this] { real->program.init().start.press(); });
+    Screens& calc = real->program.screens();
+    auto* hite = static_cast<QLineEdit*>(real->desktop.widget(calc.hite));
     ASSERT_NE(hite, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->window(calc)));
-    desktop->deliver([&] { calc.hite.select_all(); });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(real->desktop.window(calc)));
+    real->desktop.deliver([&] { calc.hite.select_all(); });
     QTest::keyClicks(hite, "7");
     EXPECT_EQ(stale_pixels(calc), 0) << "one key typed";
     QTest::keyClicks(hite, "2");
     QTest::keyClick(hite, Qt::Key_Return);
     EXPECT_EQ(stale_pixels(calc), 0) << "recalculated";
-    desktop->deliver([&] { calc.units(2).click(); });
+    real->desktop.deliver([&] { calc.units(2).click(); });
     EXPECT_EQ(stale_pixels(calc), 0) << "in millimetres";
 
-    desktop->deliver([&] { calc.Calc.press(); });
-    Throw& installation = program->throw_form();
+    real->desktop.deliver([&] { calc.Calc.press(); });
+    Throw& installation = real->program.throw_form();
     ASSERT_TRUE(installation.Visible());
     EXPECT_EQ(stale_pixels(installation), 0) << "the installation window";
     // Another model moves and swaps the side view's pictures, lines and labels.
-    desktop->deliver([&] { installation.menu_item({"mxrm9444", 3}).user_click(); });
+    real->desktop.deliver([&] { installation.menu_item({"mxrm9444", 3}).user_click(); });
     EXPECT_EQ(stale_pixels(installation), 0) << "another model";
-    desktop->deliver([&] { installation.menu_item({"mxrtm64"}).user_click(); });
+    real->desktop.deliver([&] { installation.menu_item({"mxrtm64"}).user_click(); });
     EXPECT_EQ(stale_pixels(installation), 0) << "and another";
     EXPECT_EQ(stale_pixels(calc), 0) << "the calculator beside it";
 }

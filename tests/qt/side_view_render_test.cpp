@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,8 +13,8 @@
 #include "installation/throw_form.h"
 #include "qt/form_window.h"
 #include "qt/pictures.h"
-#include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
+#include "real_program.h"
 
 namespace lumetra {
 namespace {
@@ -27,26 +25,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        QtDesktop::Options options;
-        options.instance_folder = to_std(folder.path());
-        desktop = std::make_unique<QtDesktop>(options);
-        program = std::make_unique<Program>(*desktop);
-        desktop->adopt(program->forms());
-        desktop->deliver([this] { program->start(); });
-        desktop->deliver([this] { program->init().start.press(); });
+        real = std::make_unique<RealProgram>(folder.path());
+        real->desktop.deliver([this] { real->program.init().start.press(); });
         QTimer answerer;
-        QObject::connect(&answerer, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-        });
-        answerer.start(10);
-        desktop->deliver([this] { program->screens().Calc.press(); });
+        accept_boxes(answerer);
+        real->desktop.deliver([this] { real->program.screens().Calc.press(); });
     }
 
-    Throw& window() { return program->throw_form(); }
+    Throw& window() { return real->program.throw_form(); }
 
     QImage grab(const char* name)
     {
-        auto* shown = desktop->window(window());
+        auto* shown = real->desktop.window(window());
         EXPECT_NE(shown, nullptr);
         QImage image = shown->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         image.setDevicePixelRatio(1);
@@ -57,7 +47,7 @@ protected:
 
     QPoint pixel(float x_twips, float y_twips) const
     {
-        return {int(x_twips / desktop->twips_per_pixel_x()), int(y_twips / desktop->twips_per_pixel_y())};
+        return {int(x_twips / real->desktop.twips_per_pixel_x()), int(y_twips / real->desktop.twips_per_pixel_y())};
     }
 
     // Dark pixels in a rectangle given in twips.
@@ -72,8 +62,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    std::unique_ptr<QtDesktop> desktop;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<RealProgram> real;
 };
 
 TEST_F(SideViewRender, FloorRulersAndScreenArePaintedWhereTheTwipsSay)
@@ -99,7 +88,7 @@ TEST_F(SideViewRender, FloorRulersAndScreenArePaintedWhereTheTwipsSay)
 
 TEST_F(SideViewRender, PicturesAreDrawnInsideTheirRectangles)
 {
-    desktop->deliver([this] {
+    real->desktop.deliver([this] {
         for (std::string_view name : window().projector_picture_names())
             window().ProjectorPictures(name).for_each([](int, Image& p) { p.Visible = false; });
         Image& panel = window().ProjectorPictures("fx744")(1);
@@ -149,8 +138,8 @@ TEST_F(SideViewRender, PlacementOverlayOfAZoomAndALensShiftModel)
         return red;
     };
 
-    desktop->deliver([&] { w.menu_item({"mxrtm64"}).user_click(); });
-    desktop->deliver([&] { w.position(position_top).user_click(); });
+    real->desktop.deliver([&] { w.menu_item({"mxrtm64"}).user_click(); });
+    real->desktop.deliver([&] { w.position(position_top).user_click(); });
     const QImage zoom = grab("overlay_zoom_top");
     const ControlArray<Image>& tm64 = w.ProjectorPictures("tm64");
     ASSERT_TRUE(tm64(slot_near_ceiling).Visible && tm64(slot_far_ceiling).Visible);
@@ -172,7 +161,7 @@ TEST_F(SideViewRender, PlacementOverlayOfAZoomAndALensShiftModel)
             text += qGray(zoom.pixel(x, y)) < 220 ? 1 : 0;
     EXPECT_GT(text, 10) << "far distance box";
 
-    desktop->deliver([&] { w.menu_item({"mxrm9444", 3}).user_click(); });
+    real->desktop.deliver([&] { w.menu_item({"mxrm9444", 3}).user_click(); });
     const QImage shift = grab("overlay_lens_shift");
     const ControlArray<Image>& m9444 = w.ProjectorPictures("lm_m9444");
     ASSERT_TRUE(m9444(slot_near_ceiling).Visible && m9444(slot_near_floor).Visible);
@@ -189,8 +178,8 @@ TEST_F(SideViewRender, ACrtModelAndAPanelModelAreDrawnWhereTheLayoutPutsThem)
 {
     Throw& w = window();
     // Expert mode keeps the installer's tips out of the way.
-    desktop->deliver([&] {
-        program->state.expert_mode = -1;
+    real->desktop.deliver([&] {
+        real->program.state.expert_mode = -1;
         w.menu_item({"series", 1}).user_click();
     });
     ASSERT_TRUE(w.series(1).Checked);
@@ -205,7 +194,7 @@ TEST_F(SideViewRender, ACrtModelAndAPanelModelAreDrawnWhereTheLayoutPutsThem)
     EXPECT_EQ(w.hdimbox.Text(), w.format_length(w.projector_throw));
     EXPECT_GT(dark_pixels(image, w.hdimbox.Left, w.hdimbox.Top, w.hdimbox.Width, w.hdimbox.Height), 5);
 
-    desktop->deliver([&] { w.menu_item({"mxrtm64", -1}).user_click(); });
+    real->desktop.deliver([&] { w.menu_item({"mxrtm64", -1}).user_click(); });
     const QImage panel_image = grab("side_view_panel");
     int shown = 0;
     w.ProjectorPictures("tm64").for_each([&](int, const Image& panel) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdlib>
@@ -13,8 +11,8 @@
 #include "engine/tip.h"
 #include "installation/throw_form.h"
 #include "qt/form_window.h"
-#include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
+#include "real_program.h"
 
 namespace lumetra {
 namespace {
@@ -24,18 +22,12 @@ TEST(TipRender, TheRingGridShowsInItsColours)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QtDesktop::Options options;
-    options.instance_folder = to_std(folder.path());
-    QtDesktop desktop(options);
-    Program program(desktop);
-    desktop.adopt(program.forms());
-    desktop.deliver([&] { program.start(); });
+    RealProgram real(folder.path());
+    QtDesktop& desktop = real.desktop;
+    Program& program = real.program;
     desktop.deliver([&] { program.init().start.press(); });
     QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-    });
-    answerer.start(10);
+    accept_boxes(answerer);
     desktop.deliver([&] { program.screens().Calc.press(); });
 
     tip* window = nullptr;
