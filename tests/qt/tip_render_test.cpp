@@ -30,6 +30,7 @@ TEST(TipRender, TheRingGridShowsInItsColours)
     accept_boxes(answerer);
     desktop.deliver([&] { program.screens().Calc.press(); });
 
+    // Not program.tip_form(): that loads the tip now, before the model that decides its text is chosen.
     tip* window = nullptr;
     for (Form* form : program.forms())
         if (form->name() == "tip") window = static_cast<tip*>(form);
@@ -60,9 +61,9 @@ TEST(TipRender, TheRingGridShowsInItsColours)
 
     // Some red in the red column's values, some blue in the blue column's.
     const auto has = [&](const Control& c, QRgb colour) {
-        const float tw = desktop.twips_per_pixel_x();
-        for (int x = int(c.form_left() / tw); x < int((c.form_left() + c.Width) / tw); ++x)
-            for (int y = int(c.form_top() / tw); y < int((c.form_top() + c.Height) / tw); ++y)
+        const float tx = desktop.twips_per_pixel_x(), ty = desktop.twips_per_pixel_y();
+        for (int x = int(c.form_left() / tx); x < int((c.form_left() + c.Width) / tx); ++x)
+            for (int y = int(c.form_top() / ty); y < int((c.form_top() + c.Height) / ty); ++y)
                 if (x < grid.width() && y < grid.height() && grid.pixel(x, y) == colour) return true;
         return false;
     };
