@@ -50,14 +50,14 @@ protected:
         return {int(x_twips / real->desktop.twips_per_pixel_x()), int(y_twips / real->desktop.twips_per_pixel_y())};
     }
 
-    // Dark pixels in a rectangle given in twips.
-    int dark_pixels(const QImage& image, float left, float top, float width, float height) const
+    // Pixels darker than `below` in a rectangle given in twips.
+    int dark_pixels(const QImage& image, float left, float top, float width, float height, int below = 140) const
     {
         const QPoint a = pixel(left, top), b = pixel(left + width, top + height);
         int dark = 0;
         for (int y = a.y(); y < b.y(); ++y)
             for (int x = a.x(); x < b.x(); ++x)
-                if (x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 140) ++dark;
+                if (x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < below) ++dark;
         return dark;
     }
 
@@ -69,9 +69,7 @@ TEST_F(SideViewRender, FloorRulersAndScreenArePaintedWhereTheTwipsSay)
 {
     const QImage image = grab("side_view_start");
     // The dashed floor: dark along most of its row, with gaps.
-    const int floor_row = pixel(0, 4680).y();
-    int floor_dark = 0;
-    for (int x = 0; x < pixel(8985, 0).x(); ++x) floor_dark += qGray(image.pixel(x, floor_row)) < 140 ? 1 : 0;
+    const int floor_dark = dark_pixels(image, 0, 4680, 8985, real->desktop.twips_per_pixel_y());
     EXPECT_GT(floor_dark, pixel(8985, 0).x() / 2);
     EXPECT_LT(floor_dark, pixel(8985, 0).x() - 10) << "the floor is dashed";
     // The distance ruler's axis is solid; the height ruler's axis stands at x 9000.
@@ -154,12 +152,8 @@ TEST_F(SideViewRender, PlacementOverlayOfAZoomAndALensShiftModel)
     EXPECT_GT(far_line_red(zoom, open_left, open_right), int((open_right - open_left) / 15 * 0.8)) << "far distance line";
     EXPECT_EQ(w.txtHTDFar.Text(), "135");
     // The disabled box's text is grey.
-    int text = 0;
     const Control& box = w.txtHTDFar;
-    for (int y = pixel(0, box.Top + 45).y(); y < pixel(0, box.Top + box.Height - 45).y(); ++y)
-        for (int x = pixel(box.Left + 45, 0).x(); x < pixel(box.Left + box.Width - 45, 0).x(); ++x)
-            text += qGray(zoom.pixel(x, y)) < 220 ? 1 : 0;
-    EXPECT_GT(text, 10) << "far distance box";
+    EXPECT_GT(dark_pixels(zoom, box.Left + 45, box.Top + 45, box.Width - 90, box.Height - 90, 220), 10) << "far distance box";
 
     real->desktop.deliver([&] { w.menu_item({"mxrm9444", 3}).user_click(); });
     const QImage shift = grab("overlay_lens_shift");
