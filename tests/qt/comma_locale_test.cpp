@@ -5,9 +5,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <clocale>
 #include <memory>
-#include <string>
 
 #include "app/init.h"
 #include "app/program.h"
@@ -15,6 +13,7 @@
 #include "qt/form_window.h"
 #include "qt/qt_desktop.h"
 #include "real_program.h"
+#include "support/scoped_locale.h"
 
 namespace lumetra {
 namespace {
@@ -24,10 +23,8 @@ class CommaLocaleDesktop : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* was = std::setlocale(LC_ALL, nullptr);
-        previous_c = was ? was : "C";
         // scripts/deps generates the locale, so its absence is a broken set-up, not a skip.
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is not generated";
+        ASSERT_TRUE(german.set()) << "de_DE.UTF-8 is not generated";
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ASSERT_TRUE(folder.isValid());
         real = std::make_unique<RealProgram>(folder.path());
@@ -36,11 +33,10 @@ protected:
     {
         real.reset();
         QLocale::setDefault(previous_qt);
-        std::setlocale(LC_ALL, previous_c.c_str());
     }
 
-    std::string previous_c;
     QLocale previous_qt;
+    testing::ScopedLocale german{"de_DE.UTF-8"};
     QTemporaryDir folder;
     std::unique_ptr<RealProgram> real;
 };
