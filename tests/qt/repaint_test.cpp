@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 #include "app/init.h"
 #include "app/program.h"
@@ -33,21 +34,38 @@ protected:
     }
     void TearDown() override { QApplication::setCursorFlashTime(flash_time); }
 
+    // What the screen shows of the window, and a fresh drawing of it.
+    static std::pair<QImage, QImage> shown_and_fresh(QWidget& window)
+    {
+        return {QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32),
+                window.grab().toImage().convertToFormat(QImage::Format_RGB32)};
+    }
+    static int differing_pixels(const QImage& shown, const QImage& fresh)
+    {
+        int differ = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != fresh.pixel(x, y);
+        return differ;
+    }
+
     // Pixels where the screen and a fresh drawing of the form's window differ.
     int stale_pixels(Form& form)
     {
         QWidget* window = real->desktop.window(form);
         EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window)) << form.name();
         if (!window) return -1;
-        QTest::qWait(30);  // the pending repaints
-        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        // The pending repaints, which a loaded machine may be slow to run.
+        const bool caught_up = QTest::qWaitFor(
+            [&] {
+                const auto [shown, fresh] = shown_and_fresh(*window);
+                return shown.size() == fresh.size() && differing_pixels(shown, fresh) == 0;
+            },
+            1000);
+        if (caught_up) return 0;
+        const auto [shown, fresh] = shown_and_fresh(*window);
         EXPECT_EQ(shown.size(), fresh.size()) << form.name();
         if (shown.size() != fresh.size()) return -1;
-        int differ = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != fresh.pixel(x, y);
-        return differ;
+        return differing_pixels(shown, fresh);
     }
 
     QTemporaryDir folder;
