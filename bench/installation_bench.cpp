@@ -2,28 +2,11 @@
 
 #include <optional>
 
-#include "app/init.h"
-#include "app/program.h"
-#include "calculator/screens.h"
-#include "installation/throw_form.h"
-#include "platform/scripted_desktop.h"
+#include "shown_installation.h"
 
 namespace {
 
 using namespace lumetra;
-
-// A started program with the installation window shown by the calculator's "&Layout".
-struct ShownInstallation {
-    ScriptedDesktop desktop;
-    Program program{desktop};
-    ShownInstallation()
-    {
-        program.start();
-        program.init().start.press();
-        program.screens().Calc.press();
-    }
-    Throw& window() { return program.throw_form(); }
-};
 
 // A user's click on another model: its handler's recalculation, the new default
 // aspect and the hand-over through the calculator, which recalculates again.

@@ -2,13 +2,9 @@
 
 #include <filesystem>
 
-#include "app/init.h"
-#include "app/program.h"
-#include "calculator/screens.h"
-#include "installation/throw_form.h"
 #include "platform/file_service.h"
-#include "platform/scripted_desktop.h"
 #include "project/project_codec.h"
+#include "shown_installation.h"
 
 namespace {
 
@@ -16,15 +12,10 @@ using namespace lumetra;
 
 // A started program, the installation window shown, and a 99-page project file
 // whose every text is 200 characters long.
-struct BigProject {
-    ScriptedDesktop desktop;
-    Program program{desktop};
+struct BigProject : ShownInstallation {
     std::string path;
     BigProject()
     {
-        program.start();
-        program.init().start.press();
-        program.screens().Calc.press();
         std::vector<PageRecord> pages(99);
         for (std::size_t k = 0; k < pages.size(); ++k) {
             PageRecord& p = pages[k];
@@ -39,7 +30,6 @@ struct BigProject {
         desktop.boxes.clear();
     }
     ~BigProject() { std::filesystem::remove(path); }
-    Throw& window() { return program.throw_form(); }
 };
 
 // Open: the dialog's answer, the whole file read and checked, page 1 shown.

@@ -6,28 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "app/init.h"
-#include "app/program.h"
-#include "calculator/screens.h"
-#include "installation/throw_form.h"
-#include "platform/scripted_desktop.h"
 #include "project/project_codec.h"
+#include "shown_installation.h"
 
 namespace {
 
 [[noreturn]] void fail() { std::abort(); }
-
-// One started program for the whole run; each input replaces its project.
-struct Shown {
-    lumetra::ScriptedDesktop desktop;
-    lumetra::Program program{desktop};
-    Shown()
-    {
-        program.start();
-        program.init().start.press();
-        program.screens().Calc.press();
-    }
-};
 
 }  // namespace
 
@@ -45,8 +29,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto again = encode_project(std::span(project->pages).subspan(1), project->trailer);
     if (!again || bytes.substr(0, again->size()) != *again) fail();
 
+    // One started program for the whole run; each input replaces its project.
+    static ShownInstallation shown;
     // The window takes any page: defaults for what it cannot show, no crash, no hang.
-    static Shown shown;
     SharedState& s = shown.program.state;
     Throw& window = shown.program.throw_form();
     s.pages = std::move(project->pages);

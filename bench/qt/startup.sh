@@ -7,17 +7,10 @@ cd "$(dirname "$0")/../.."
 rounds=${1:-30}
 cpu=${2:-3}
 
-if ! command -v Xvfb >/dev/null; then
-    echo "Installing xvfb"
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq </dev/null
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends xvfb </dev/null >/dev/null
-fi
+bash scripts/deps xvfb
 
 [ -f build/build.ninja ] || bash scripts/build >/dev/null
-cmake --build build --parallel "${LUMETRA_JOBS:-8}" --target lumetra lumetra_bare_window lumetra_startup_bench >/dev/null
+cmake --build build --parallel "${LUMETRA_JOBS:-$(nproc)}" --target lumetra lumetra_bare_window lumetra_startup_bench >/dev/null
 
 run() {
     build/bench/qt/lumetra_startup_bench --lumetra build/src/qt/lumetra --bare build/bench/qt/lumetra_bare_window \

@@ -132,11 +132,17 @@ struct Figures {
     std::vector<double> startup_ms, rss_kb, key_ms, installation_rss_kb;
 };
 
-void print_ratio(const char* what, double lumetra, double bare, const char* unit, double target)
+// False when a program has no figure for it: every run that would measure it failed.
+bool print_ratio(const char* what, double lumetra, double bare, const char* unit, double target)
 {
-    const double ratio = bare > 0 ? lumetra / bare : 0;
+    if (lumetra <= 0 || bare <= 0) {
+        std::printf("  %-34s no figures: nothing was measured (target <= %.2fx not judged)\n", what, target);
+        return false;
+    }
+    const double ratio = lumetra / bare;
     std::printf("  %-34s %10.3f %-3s %10.3f %-3s  %6.3fx  (target <= %.2fx: %s)\n", what, lumetra, unit, bare, unit, ratio,
                 target, ratio <= target ? "met" : "NOT met");
+    return true;
 }
 
 }  // namespace
@@ -203,9 +209,14 @@ int main(int argc, char** argv)
 
     std::printf("%s: %d rounds, %d keys a typing run, pinned to processor %s (medians: program, bare Qt program, ratio)\n",
                 label.c_str(), rounds, keys, cpu.c_str());
-    print_ratio("start-up to first paint", median(ours.startup_ms), median(theirs.startup_ms), "ms", 1.2);
-    print_ratio("typed character to box repainted", median(ours.key_ms), median(theirs.key_ms), "ms", 1.5);
-    print_ratio("resident memory after start-up", median(ours.rss_kb) / 1024, median(theirs.rss_kb) / 1024, "MiB", 1.15);
-    print_ratio("  with the installation window", median(ours.installation_rss_kb) / 1024, median(theirs.rss_kb) / 1024, "MiB", 1.25);
+    bool measured = print_ratio("start-up to first paint", median(ours.startup_ms), median(theirs.startup_ms), "ms", 1.2);
+    measured &= print_ratio("typed character to box repainted", median(ours.key_ms), median(theirs.key_ms), "ms", 1.5);
+    measured &= print_ratio("resident memory after start-up", median(ours.rss_kb) / 1024, median(theirs.rss_kb) / 1024, "MiB", 1.15);
+    measured &=
+        print_ratio("  with the installation window", median(ours.installation_rss_kb) / 1024, median(theirs.rss_kb) / 1024, "MiB", 1.25);
+    if (!measured) {
+        std::fprintf(stderr, "%s: some figures were not measured; the failed runs are named above\n", label.c_str());
+        return 1;
+    }
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/lens_tables.h"
 #include "platform/basic.h"
+#include "support/scoped_locale.h"
 #include "support/user_driver.h"
 
 namespace lumetra::testing {
@@ -15,16 +16,13 @@ class CommaLocale : public StartedProgram {
 protected:
     void SetUp() override
     {
-        const char* was = std::setlocale(LC_ALL, nullptr);
-        previous = was ? was : "C";
         // scripts/deps generates this locale, so its absence is a broken set-up, not a skip.
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is not generated";
+        ASSERT_TRUE(german.set()) << "de_DE.UTF-8 is not generated";
         ASSERT_EQ(std::string(std::localeconv()->decimal_point), ",");
         StartedProgram::SetUp();
     }
-    void TearDown() override { std::setlocale(LC_ALL, previous.c_str()); }
 
-    std::string previous;
+    ScopedLocale german{"de_DE.UTF-8"};
 };
 
 TEST_F(CommaLocale, NumberHelpersKeepThePoint)

@@ -5,16 +5,15 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <clocale>
 #include <memory>
-#include <string>
 
 #include "app/init.h"
 #include "app/program.h"
 #include "calculator/screens.h"
 #include "qt/form_window.h"
-#include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
+#include "real_program.h"
+#include "support/scoped_locale.h"
 
 namespace lumetra {
 namespace {
@@ -24,54 +23,37 @@ class CommaLocaleDesktop : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const char* was = std::setlocale(LC_ALL, nullptr);
-        previous_c = was ? was : "C";
         // scripts/deps generates the locale, so its absence is a broken set-up, not a skip.
-        ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "de_DE.UTF-8 is not generated";
+        ASSERT_TRUE(german.set()) << "de_DE.UTF-8 is not generated";
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ASSERT_TRUE(folder.isValid());
-        QtDesktop::Options options;
-        options.instance_folder = to_std(folder.path());
-        desktop = std::make_unique<QtDesktop>(options);
-        program = std::make_unique<Program>(*desktop);
-        desktop->adopt(program->forms());
-        desktop->deliver([this] { program->start(); });
+        real = std::make_unique<RealProgram>(folder.path());
     }
     void TearDown() override
     {
-        program.reset();
-        desktop.reset();
+        real.reset();
         QLocale::setDefault(previous_qt);
-        std::setlocale(LC_ALL, previous_c.c_str());
     }
 
-    template <typename W>
-    W* find(Form& form, const char* name) const
-    {
-        QWidget* window = desktop->window(form);
-        W* w = window ? window->findChild<W*>(QLatin1String(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-
-    std::string previous_c;
     QLocale previous_qt;
+    testing::ScopedLocale german{"de_DE.UTF-8"};
     QTemporaryDir folder;
-    std::unique_ptr<QtDesktop> desktop;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<RealProgram> real;
 };
 
 TEST_F(CommaLocaleDesktop, ATypedFractionIsKept)
 {
-    QTest::mouseClick(find<QPushButton>(program->init(), "start"), Qt::LeftButton);
-    Screens& calc = program->screens();
-    auto* hite = find<QLineEdit>(calc, "hite");
+    QtDesktop& desktop = real->desktop;
+    Program& program = real->program;
+    QTest::mouseClick(find<QPushButton>(desktop, program.init(), "start"), Qt::LeftButton);
+    Screens& calc = program.screens();
+    auto* hite = find<QLineEdit>(desktop, calc, "hite");
     ASSERT_NE(hite, nullptr);
-    desktop->deliver([&] { calc.hite.select_all(); });
+    desktop.deliver([&] { calc.hite.select_all(); });
     QTest::keyClicks(hite, "62.5");
     QTest::keyClick(hite, Qt::Key_Return);
-    EXPECT_EQ(find<QLineEdit>(calc, "Wid")->text(), QStringLiteral("111"));
-    EXPECT_FLOAT_EQ(program->state.screen_height, 62.5f);
+    EXPECT_EQ(find<QLineEdit>(desktop, calc, "Wid")->text(), QStringLiteral("111"));
+    EXPECT_FLOAT_EQ(program.state.screen_height, 62.5f);
 }
 
 }  // namespace

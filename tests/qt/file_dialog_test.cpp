@@ -5,12 +5,15 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/common_dialog.h"
 #include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
+#include "real_program.h"
 
 namespace lumetra {
 namespace {
@@ -30,7 +33,12 @@ protected:
     void type_when_shown(const QString& name)
     {
         QTimer::singleShot(0, [this, name] {
-            auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QPointer<QWidget> modal = QApplication::activeModalWidget();
+            // A failed step still closes the dialog, which would otherwise wait for the test's time-out.
+            const auto close_unanswered = qScopeGuard([modal] {
+                if (modal && modal->isVisible()) modal->close();
+            });
+            auto* shown = qobject_cast<QFileDialog*>(modal.data());
             ASSERT_NE(shown, nullptr);
             filters = shown->nameFilters();
             auto* name_box = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
@@ -43,7 +51,7 @@ protected:
     }
 
     QTemporaryDir folder;
-    QtDesktop desktop{QtDesktop::Options{to_std(folder.path()), to_std(folder.filePath(QStringLiteral("out.pdf"))), true}};
+    QtDesktop desktop{options_in(folder.path())};
     CommonDialog dialog{desktop};
     QStringList filters;
     QString name_at_start = QStringLiteral("unset");
@@ -78,7 +86,10 @@ TEST_F(ProjectDialog, ACancelRaisesTheCancelErrorOnlyWhileItIsOn)
 {
     for (bool cancel_error : {false, true}) {
         dialog.CancelError = cancel_error;
-        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+            else ADD_FAILURE() << "no dialog is up";
+        });
         EXPECT_EQ(dialog.show(DialogAction::open), cancel_error ? cancel_error_number : 0);
         EXPECT_EQ(dialog.FileName, "*.lmt");
     }

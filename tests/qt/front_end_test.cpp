@@ -29,6 +29,7 @@
 #include <ostream>
 
 #include "demo_form.h"
+#include "real_program.h"
 #include "qt/form_window.h"
 #include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
@@ -75,15 +76,6 @@ private:
     std::function<void(QWidget*)> seen_;
 };
 
-QtDesktop::Options options_in(const QTemporaryDir& folder)
-{
-    QtDesktop::Options options;
-    options.instance_folder = to_std(folder.path());
-    options.pdf_path = to_std(folder.filePath(QStringLiteral("out.pdf")));
-    options.print_to_pdf_only = true;
-    return options;
-}
-
 class FrontEnd : public ::testing::Test {
 protected:
     void SetUp() override
@@ -107,7 +99,7 @@ protected:
     int px(float twips) { return qRound(twips / desktop.twips_per_pixel_x()); }
 
     QTemporaryDir folder;
-    QtDesktop desktop{options_in(folder)};
+    QtDesktop desktop{options_in(folder.path())};
     DemoForm form{desktop};
     CloseBox about{desktop};
     FormWindow* window = nullptr;
@@ -438,7 +430,7 @@ TEST(ScreenReaderNames, ProgramNamesStayInternalUnlessAsked)
     qunsetenv("LUMETRA_ACCESSIBLE_IDS");
     {
         QTemporaryDir folder;
-        QtDesktop desktop(options_in(folder));
+        QtDesktop desktop(options_in(folder.path()));
         DemoForm form(desktop);
         desktop.deliver([&] {
             form.captions(2).set_caption("");
@@ -558,7 +550,7 @@ int run_second_copy(const QString& folder, const QString& mode = QStringLiteral(
 TEST(SingleInstance, ASecondStartRestoresTheFirstCopysWindowAndEnds)
 {
     QTemporaryDir folder;
-    QtDesktop desktop(options_in(folder));
+    QtDesktop desktop(options_in(folder.path()));
     DemoForm form(desktop);
     ASSERT_FALSE(desktop.previous_instance());
     desktop.deliver([&] { form.show(); });
@@ -579,7 +571,7 @@ TEST(SingleInstance, ALockAndSocketLeftByACrashDoNotBlockTheNextStart)
     ASSERT_TRUE(QFile::exists(folder.filePath(QStringLiteral("lumetra.lock"))));
     ASSERT_TRUE(QFile::exists(folder.filePath(QStringLiteral("lumetra.socket"))));
 
-    QtDesktop desktop(options_in(folder));
+    QtDesktop desktop(options_in(folder.path()));
     EXPECT_FALSE(desktop.previous_instance()) << "the crashed copy's lock is free again";
     EXPECT_EQ(run_second_copy(folder.path()), 0) << "and the new first copy answers on the socket";
 }
@@ -587,7 +579,7 @@ TEST(SingleInstance, ALockAndSocketLeftByACrashDoNotBlockTheNextStart)
 TEST(Printing, EachPageOfADocumentGoesToThePdf)
 {
     QTemporaryDir folder;
-    QtDesktop desktop(options_in(folder));
+    QtDesktop desktop(options_in(folder.path()));
     Printer& printer = desktop.printer();
     printer.set_Orientation(orientations::landscape);
     printer.set_ColorMode(color_modes::monochrome);

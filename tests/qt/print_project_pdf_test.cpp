@@ -2,12 +2,9 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -17,49 +14,20 @@
 #include "installation/throw_form.h"
 #include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
+#include "pdf_tools.h"
+#include "real_program.h"
 
 namespace lumetra {
 namespace {
-
-QString run_tool(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(20000) || process.exitCode() != 0) return QStringLiteral("<failed>");
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// "Pages:" and "Page size:" of pdfinfo.
-struct PdfInfo {
-    int pages = -1;
-    bool landscape = false;
-};
-PdfInfo pdf_info(const QString& path)
-{
-    PdfInfo info;
-    for (const QString& line : run_tool(QStringLiteral("pdfinfo"), {path}).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("Pages:"))) info.pages = line.mid(6).trimmed().toInt();
-        if (line.startsWith(QLatin1String("Page size:"))) {
-            const QStringList parts = line.mid(10).simplified().split(QLatin1Char(' '));
-            info.landscape = parts.size() >= 3 && parts[0].toDouble() > parts[2].toDouble();
-        }
-    }
-    return info;
-}
 
 class PrintedProject : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        QtDesktop::Options options;
-        options.instance_folder = to_std(folder.path());
-        options.pdf_path = to_std(folder.filePath(QStringLiteral("unused.pdf")));
-        options.print_to_pdf_only = true;
-        desktop = std::make_unique<QtDesktop>(options);
-        program = std::make_unique<Program>(*desktop);
-        desktop->adopt(program->forms());
-        // Answers the tips with OK and the print dialog with the file and copies of the test.
+        real = std::make_unique<RealProgram>(folder.path());
+        // Answers the tips with OK, the print dialog with the file and copies of the test,
+        // and closes any other window, such as the dialog's own complaint about a folder.
         QObject::connect(&answerer, &QTimer::timeout, [this] {
             QWidget* modal = QApplication::activeModalWidget();
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -71,36 +39,36 @@ protected:
                     dialog->reject();
                     return;
                 }
-                if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(pdf());
-                if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"))) copies->setValue(copies_wanted);
-                dialog->accept();
+                dialog->printer()->setOutputFileName(print_file);
+                fill_print_dialog(*dialog, print_file, copies_wanted);
+            } else if (modal) {
+                modal->close();
             }
         });
         answerer.start(10);
-        desktop->deliver([this] {
-            program->start();
-            program->init().start.press();
-            program->screens().Calc.press();
+        real->desktop.deliver([this] {
+            real->program.init().start.press();
+            real->program.screens().Calc.press();
         });
         titles.clear();
         texts.clear();
     }
     QString pdf(const char* name = "project.pdf") const { return folder.filePath(QLatin1String(name)); }
-    void print() { desktop->deliver([this] { program->throw_form().mnuPrint.user_click(); }); }
+    void print() { real->desktop.deliver([this] { real->program.throw_form().mnuPrint.user_click(); }); }
 
     QTemporaryDir folder;
-    std::unique_ptr<QtDesktop> desktop;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<RealProgram> real;
     QTimer answerer;
     std::vector<QString> titles, texts;
+    QString print_file = pdf();
     int copies_wanted = 2;
     bool cancel_dialog = false;
 };
 
 TEST_F(PrintedProject, TwoCopiesOfThreePagesGoToTwoFilesOfThreeLandscapePages)
 {
-    Throw& window = program->throw_form();
-    desktop->deliver([&] {
+    Throw& window = real->program.throw_form();
+    real->desktop.deliver([&] {
         window.Text1(10).set_text("First sheet");
         window.cmdPage(1).user_click();
         window.Text1(10).set_text("Second sheet");
@@ -116,12 +84,12 @@ TEST_F(PrintedProject, TwoCopiesOfThreePagesGoToTwoFilesOfThreeLandscapePages)
     }
     EXPECT_FALSE(QFile::exists(pdf("project-3.pdf")));
     const QString first_page =
-        run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+        pdf_tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
                                                QStringLiteral("-layout"), pdf(), QStringLiteral("-")});
     EXPECT_TRUE(first_page.contains(QLatin1String("First sheet"))) << to_std(first_page);
     EXPECT_FALSE(first_page.contains(QLatin1String("Third sheet")));
     EXPECT_TRUE(first_page.contains(to_qstring(window.hdimbox.Text()).trimmed())) << to_std(first_page);
-    EXPECT_EQ(desktop->printer().Orientation(), orientations::portrait) << "given back";
+    EXPECT_EQ(real->desktop.printer().Orientation(), orientations::portrait) << "given back";
 }
 
 TEST_F(PrintedProject, ACancelWritesNoFileAndShowsNothing)
@@ -136,26 +104,11 @@ TEST_F(PrintedProject, AFileThatCannotBeWrittenShowsPrintError)
 {
     copies_wanted = 1;
     // The dialog's file is in a folder that does not exist.
-    QObject::disconnect(&answerer, nullptr, nullptr, nullptr);
-    QObject::connect(&answerer, &QTimer::timeout, [this] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            titles.push_back(box->windowTitle());
-            texts.push_back(box->text());
-            box->accept();
-        } else if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
-            dialog->printer()->setOutputFileName(folder.filePath(QStringLiteral("missing/folder/out.pdf")));
-            if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
-                file->setText(folder.filePath(QStringLiteral("missing/folder/out.pdf")));
-            dialog->accept();
-        } else if (modal) {
-            modal->close();  // the dialog's own complaint about the folder
-        }
-    });
+    print_file = folder.filePath(QStringLiteral("missing/folder/out.pdf"));
     print();
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], QStringLiteral("Print Error"));
-    EXPECT_EQ(titles[0], to_qstring(desktop->app.title));
+    EXPECT_EQ(titles[0], to_qstring(real->desktop.app.title));
 }
 
 }  // namespace

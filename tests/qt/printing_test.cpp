@@ -2,11 +2,8 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
-#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -15,55 +12,21 @@
 #include "qt/pictures.h"
 #include "qt/qt_desktop.h"
 #include "qt/qt_printer.h"
+#include "pdf_tools.h"
+#include "real_program.h"
 
 namespace lumetra {
 namespace {
 
-// What poppler's tools read from a PDF file.
-QString pdf_tool(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(20000) || process.exitCode() != 0) return QStringLiteral("<failed>");
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-int pdf_pages(const QString& path)
-{
-    const QString info = pdf_tool(QStringLiteral("pdfinfo"), {path});
-    for (const QString& line : info.split(QLatin1Char('\n')))
-        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
-    return -1;
-}
-
-bool pdf_landscape(const QString& path)
-{
-    const QString info = pdf_tool(QStringLiteral("pdfinfo"), {path});
-    for (const QString& line : info.split(QLatin1Char('\n'))) {
-        if (!line.startsWith(QLatin1String("Page size:"))) continue;
-        const QStringList parts = line.mid(10).simplified().split(QLatin1Char(' '));
-        return parts.size() >= 3 && parts[0].toDouble() > parts[2].toDouble();
-    }
-    return false;
-}
-
 class QtPrinting : public ::testing::Test {
 protected:
-    QtDesktop::Options options() const
-    {
-        QtDesktop::Options o;
-        o.instance_folder = to_std(folder.path());
-        o.pdf_path = to_std(pdf());
-        o.print_to_pdf_only = true;
-        return o;
-    }
     QString pdf(const char* name = "out.pdf") const { return folder.filePath(QLatin1String(name)); }
     QTemporaryDir folder;
 };
 
 TEST_F(QtPrinting, EachDocumentToOneFileNameGoesToAFileOfItsOwnWithTextInPoints)
 {
-    QtDesktop desktop(options());
+    QtDesktop desktop(options_in(folder.path()));
     Printer& printer = desktop.printer();
     for (int copy = 1; copy <= 2; ++copy) {
         printer.set_Orientation(orientations::landscape);
@@ -84,8 +47,9 @@ TEST_F(QtPrinting, EachDocumentToOneFileNameGoesToAFileOfItsOwnWithTextInPoints)
     ASSERT_TRUE(QFile::exists(pdf("out-2.pdf")));
     EXPECT_FALSE(QFile::exists(pdf("out-3.pdf")));
     for (const QString& file : {pdf(), pdf("out-2.pdf")}) {
-        EXPECT_EQ(pdf_pages(file), 2) << to_std(file);
-        EXPECT_TRUE(pdf_landscape(file)) << to_std(file);
+        const PdfInfo info = pdf_info(file);
+        EXPECT_EQ(info.pages, 2) << to_std(file);
+        EXPECT_TRUE(info.landscape) << to_std(file);
     }
     EXPECT_TRUE(pdf_tool(QStringLiteral("pdftotext"), {pdf("out-2.pdf"), QStringLiteral("-")}).contains(QLatin1String("Sheet 2")));
 
@@ -124,7 +88,7 @@ TEST_F(QtPrinting, WithoutThePrintingModuleADocumentFailsAsAPrinterDoes)
 
 TEST_F(QtPrinting, ThePrintDialogChoosesWithoutChangingTheCurrentPrinter)
 {
-    QtDesktop desktop(options());
+    QtDesktop desktop(options_in(folder.path()));
     EXPECT_EQ(desktop.printer_names(), std::vector<std::string>{"PDF"});
     const QString chosen = pdf("chosen.pdf");
     bool seen = false;
@@ -132,9 +96,7 @@ TEST_F(QtPrinting, ThePrintDialogChoosesWithoutChangingTheCurrentPrinter)
         auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
         if (!dialog) return;
         seen = true;
-        if (auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(chosen);
-        if (auto* copies = dialog->findChild<QSpinBox*>(QStringLiteral("copies"))) copies->setValue(2);
-        dialog->accept();
+        fill_print_dialog(*dialog, chosen, 2);
     });
     PrintDialogRequest request;
     request.flags = 0x140003;

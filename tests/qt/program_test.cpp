@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,8 +23,8 @@
 #include "installation/frm_sxga_choice.h"
 #include "installation/throw_form.h"
 #include "qt/form_window.h"
-#include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
+#include "real_program.h"
 
 namespace lumetra {
 namespace {
@@ -36,56 +35,38 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        QtDesktop::Options options;
-        options.instance_folder = to_std(folder.path());
-        options.pdf_path = to_std(folder.filePath(QStringLiteral("out.pdf")));
-        options.print_to_pdf_only = true;
-        desktop = std::make_unique<QtDesktop>(options);
-        program = std::make_unique<Program>(*desktop);
-        desktop->adopt(program->forms());
-        desktop->deliver([this] { program->start(); });
+        real = std::make_unique<lumetra::RealProgram>(folder.path());
     }
 
     template <typename W>
     W* find(Form& form, const char* name) const
     {
-        QWidget* window = desktop->window(form);
-        EXPECT_NE(window, nullptr) << form.name();
-        W* w = window ? window->findChild<W*>(QLatin1String(name)) : nullptr;
-        EXPECT_NE(w, nullptr) << name;
-        return w;
+        return lumetra::find<W>(real->desktop, form, name);
     }
 
     // Answers every message box with OK while `run` goes on.
     void answering_boxes(const std::function<void()>& run)
     {
         QTimer answerer;
-        QObject::connect(&answerer, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                shown_titles.push_back(box->windowTitle());
-                box->accept();
-            }
-        });
-        answerer.start(10);
+        accept_boxes(answerer, &shown_titles);
         run();
     }
 
     QTemporaryDir folder;
-    std::unique_ptr<QtDesktop> desktop;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<lumetra::RealProgram> real;
     std::vector<QString> shown_titles;
 };
 
 TEST_F(RealProgram, FromTheStartWindowThroughTheCalculatorToTheInstallationWindow)
 {
-    QWidget* start = desktop->window(program->init());
+    QWidget* start = real->desktop.window(real->program.init());
     ASSERT_NE(start, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(start));
-    EXPECT_EQ(find<QLabel>(program->init(), "lblVersion")->text(), QStringLiteral("Version 5.30"));
+    EXPECT_EQ(find<QLabel>(real->program.init(), "lblVersion")->text(), QStringLiteral("Version 5.30"));
 
-    QTest::mouseClick(find<QPushButton>(program->init(), "start"), Qt::LeftButton);
-    Screens& calc = program->screens();
-    QWidget* calculator = desktop->window(calc);
+    QTest::mouseClick(find<QPushButton>(real->program.init(), "start"), Qt::LeftButton);
+    Screens& calc = real->program.screens();
+    QWidget* calculator = real->desktop.window(calc);
     ASSERT_NE(calculator, nullptr);
     EXPECT_TRUE(calculator->isVisible());
     EXPECT_FALSE(start->isVisible());
@@ -94,7 +75,7 @@ TEST_F(RealProgram, FromTheStartWindowThroughTheCalculatorToTheInstallationWindo
     ASSERT_TRUE(QTest::qWaitForWindowActive(calculator));
     EXPECT_TRUE(hite->hasFocus());
     EXPECT_EQ(hite->selectedText(), QStringLiteral("45")) << "the first box's GotFocus ran as the window came up";
-    desktop->deliver([&] { calc.hite.select_all(); });
+    real->desktop.deliver([&] { calc.hite.select_all(); });
     QTest::keyClicks(hite, "72");
     EXPECT_EQ(find<QPushButton>(calc, "Calc")->text(), QStringLiteral("&ReCalculate"));
     QTest::keyClick(hite, Qt::Key_Return);
@@ -106,8 +87,8 @@ TEST_F(RealProgram, FromTheStartWindowThroughTheCalculatorToTheInstallationWindo
     ASSERT_EQ(shown_titles.size(), 1u);
     EXPECT_EQ(shown_titles[0], QStringLiteral("Installer's Tip"));
 
-    Throw& installation = program->throw_form();
-    QWidget* window = desktop->window(installation);
+    Throw& installation = real->program.throw_form();
+    QWidget* window = real->desktop.window(installation);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Installation Dimensions"));
@@ -117,19 +98,19 @@ TEST_F(RealProgram, FromTheStartWindowThroughTheCalculatorToTheInstallationWindo
 
     // Each window grabs as a picture of its own client size.
     for (Form* form : {static_cast<Form*>(&calc), static_cast<Form*>(&installation)}) {
-        auto* shown = static_cast<FormWindow*>(desktop->window(*form));
+        auto* shown = static_cast<FormWindow*>(real->desktop.window(*form));
         const QPixmap picture = shown->client()->grab();
         EXPECT_FALSE(picture.isNull()) << form->name();
         EXPECT_EQ(picture.deviceIndependentSize().toSize(),
-                  QSize(qRound(form->Width / desktop->twips_per_pixel_x()), qRound(form->Height / desktop->twips_per_pixel_y())))
+                  QSize(qRound(form->Width / real->desktop.twips_per_pixel_x()), qRound(form->Height / real->desktop.twips_per_pixel_y())))
             << form->name();
     }
 }
 
 TEST_F(RealProgram, ScreenReadersFindTheCalculatorsControls)
 {
-    QTest::mouseClick(find<QPushButton>(program->init(), "start"), Qt::LeftButton);
-    Screens& calc = program->screens();
+    QTest::mouseClick(find<QPushButton>(real->program.init(), "start"), Qt::LeftButton);
+    Screens& calc = real->program.screens();
     struct Expected {
         QObject* object;
         const char* name;
@@ -141,8 +122,8 @@ TEST_F(RealProgram, ScreenReadersFindTheCalculatorsControls)
         {find<QLineEdit>(calc, "diag"), "Diagonal", "diag"},
         {find<QLabel>(calc, "unitz"), "Units:  Inches", "unitz"},
         {find<QPushButton>(calc, "Calc"), "Layout", "Calc"},
-        {desktop->action(calc.mnuExit), "Exit", "mnuExit"},
-        {desktop->window(calc), "Orvane Projector Calculator", "Screens"},
+        {real->desktop.action(calc.mnuExit), "Exit", "mnuExit"},
+        {real->desktop.window(calc), "Orvane Projector Calculator", "Screens"},
     };
     for (const Expected& e : cases) {
         ASSERT_NE(e.object, nullptr) << e.description;
@@ -159,12 +140,12 @@ TEST_F(RealProgram, ScreenReadersFindTheCalculatorsControls)
 // Moving over a label reaches the label alone, not the panel under it that hides tips.
 TEST_F(RealProgram, TooltipShowsOverTheUnitLabel)
 {
-    QTest::mouseClick(find<QPushButton>(program->init(), "start"), Qt::LeftButton);
-    auto* unitz = find<QLabel>(program->screens(), "unitz");
+    QTest::mouseClick(find<QPushButton>(real->program.init(), "start"), Qt::LeftButton);
+    auto* unitz = find<QLabel>(real->program.screens(), "unitz");
     QTest::mouseMove(unitz, QPoint(10, 5));
     QTest::mouseMove(unitz, QPoint(12, 6));
-    EXPECT_TRUE(program->help_form().Visible());
-    QWidget* tip = desktop->window(program->help_form());
+    EXPECT_TRUE(real->program.help_form().Visible());
+    QWidget* tip = real->desktop.window(real->program.help_form());
     ASSERT_NE(tip, nullptr);
     EXPECT_TRUE(tip->isVisible());
 }
@@ -187,14 +168,14 @@ QAccessibleInterface* window_of(const QtDesktop& desktop, const Form& form)
 // The black box as a screen reader sees it: every step finds its control by role and name.
 TEST_F(RealProgram, AScreenReaderFindsAndWorksTheControlsByName)
 {
-    QAccessibleInterface* ok = accessible(window_of(*desktop, program->init()), QAccessible::Button, QStringLiteral("Ok"));
+    QAccessibleInterface* ok = accessible(window_of(real->desktop, real->program.init()), QAccessible::Button, QStringLiteral("Ok"));
     ASSERT_NE(ok, nullptr);
     ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    Screens& calc = program->screens();
+    Screens& calc = real->program.screens();
     // The press is animated: it lands a moment later.
     ASSERT_TRUE(QTest::qWaitFor([&] { return calc.Visible(); }));
-    QAccessibleInterface* calculator = window_of(*desktop, calc);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->window(calc)));
+    QAccessibleInterface* calculator = window_of(real->desktop, calc);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(real->desktop.window(calc)));
 
     QAccessibleInterface* height = accessible(calculator, QAccessible::EditableText, QStringLiteral("Height"));
     ASSERT_NE(height, nullptr);
@@ -202,7 +183,7 @@ TEST_F(RealProgram, AScreenReaderFindsAndWorksTheControlsByName)
     for (const char* name : {"Height up", "Height down", "Width up", "Diagonal down", "Layout"})
         EXPECT_NE(accessible(calculator, QAccessible::Button, QLatin1String(name)), nullptr) << name;
     auto* height_box = qobject_cast<QWidget*>(height->object());
-    desktop->deliver([&] { calc.hite.select_all(); });
+    real->desktop.deliver([&] { calc.hite.select_all(); });
     QTest::keyClicks(height_box, "72");
     QTest::keyClick(height_box, Qt::Key_Return);
     EXPECT_EQ(accessible(calculator, QAccessible::EditableText, QStringLiteral("Width"))->text(QAccessible::Value), QStringLiteral("128"));
@@ -213,10 +194,10 @@ TEST_F(RealProgram, AScreenReaderFindsAndWorksTheControlsByName)
 
     answering_boxes([&] {
         accessible(calculator, QAccessible::Button, QStringLiteral("Layout"))->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return program->throw_form().Visible(); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return real->program.throw_form().Visible(); }));
     });
-    QAccessibleInterface* installation = window_of(*desktop, program->throw_form());
-    ASSERT_TRUE(desktop->window(program->throw_form())->isVisible());
+    QAccessibleInterface* installation = window_of(real->desktop, real->program.throw_form());
+    ASSERT_TRUE(real->desktop.window(real->program.throw_form())->isVisible());
     const std::pair<const char*, const char*> boxes[] = {
         {"Height:", "72"}, {"Width:", "128"}, {"Diagonal:", "147"}, {"By:", "Author"}, {"Approved by:", ""},
         // The first model's placement overlay writes its note there.
@@ -237,16 +218,16 @@ TEST_F(RealProgram, AScreenReaderFindsAndWorksTheControlsByName)
 
 TEST_F(RealProgram, TabGoesThroughEachWindowInReadingOrder)
 {
-    QTest::mouseClick(find<QPushButton>(program->init(), "start"), Qt::LeftButton);
-    desktop->deliver([&] { program->throw_form().show(); });
+    QTest::mouseClick(find<QPushButton>(real->program.init(), "start"), Qt::LeftButton);
+    real->desktop.deliver([&] { real->program.throw_form().show(); });
     const std::pair<Form*, QStringList> windows[] = {
-        {&program->screens(), {"hite", "diag", "Wid", "Calc"}},
-        {&program->throw_form(),
+        {&real->program.screens(), {"hite", "diag", "Wid", "Calc"}},
+        {&real->program.throw_form(),
          {"Text1_10", "Text1_8", "Text1_9", "Text1_16", "Text1_14", "Text1_13", "txtAspect", "Text1_17", "Text1_18",
           "Text1_19", "Text1_21", "txtPageNum_0", "txtPageNum_1"}},
     };
     for (const auto& [form, expected] : windows) {
-        QWidget* window = desktop->window(*form);
+        QWidget* window = real->desktop.window(*form);
         QWidget* first = window->findChild<QWidget*>(expected.front());
         QStringList order;
         QWidget* w = first;
@@ -263,14 +244,14 @@ TEST_F(RealProgram, TabGoesThroughEachWindowInReadingOrder)
 
 TEST_F(RealProgram, TheChoiceDialogStartsOnItsFirstButtonEachTimeAndEscapeCancelsIt)
 {
-    QTest::mouseClick(find<QPushButton>(program->init(), "start"), Qt::LeftButton);
-    Throw& installation = program->throw_form();
-    desktop->deliver([&] { installation.show(); });
-    frmSXGAChoice& dialog = program->sxga_choice_form();
+    QTest::mouseClick(find<QPushButton>(real->program.init(), "start"), Qt::LeftButton);
+    Throw& installation = real->program.throw_form();
+    real->desktop.deliver([&] { installation.show(); });
+    frmSXGAChoice& dialog = real->program.sxga_choice_form();
     std::vector<QString> focused;
     for (int round = 0; round < 2; ++round) {
         QTimer::singleShot(0, [&] {
-            QWidget* shown = desktop->window(dialog);
+            QWidget* shown = real->desktop.window(dialog);
             if (!shown || !QTest::qWaitForWindowActive(shown)) return;
             // The window's focus control (offscreen, a window shown again over the
             // same platform window does not always count as activated again).
@@ -281,19 +262,19 @@ TEST_F(RealProgram, TheChoiceDialogStartsOnItsFirstButtonEachTimeAndEscapeCancel
             QTest::keyClick(focus, Qt::Key_Tab);
             QTest::keyClick(shown->focusWidget(), Qt::Key_Escape);
         });
-        program->state.sxga_choice = 0;
-        desktop->deliver([&] { installation.menu_item({"mxrgy744", 1}).user_click(); });
+        real->program.state.sxga_choice = 0;
+        real->desktop.deliver([&] { installation.menu_item({"mxrgy744", 1}).user_click(); });
         EXPECT_FALSE(dialog.loaded()) << round;
-        EXPECT_EQ(program->state.sxga_choice, -1) << "Escape is the dialog's Cancel";
+        EXPECT_EQ(real->program.state.sxga_choice, -1) << "Escape is the dialog's Cancel";
     }
     EXPECT_EQ(focused, (std::vector<QString>{QStringLiteral("cmdAspectMode_0"), QStringLiteral("cmdAspectMode_0")}));
 }
 
 TEST_F(RealProgram, EscapeClosesTheAboutBox)
 {
-    credits& about = program->credits_form();
-    desktop->deliver([&] { about.show(); });
-    QWidget* window = desktop->window(about);
+    credits& about = real->program.credits_form();
+    real->desktop.deliver([&] { about.show(); });
+    QWidget* window = real->desktop.window(about);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(about.Visible());
@@ -302,13 +283,13 @@ TEST_F(RealProgram, EscapeClosesTheAboutBox)
 
 TEST_F(RealProgram, ThePasteOfAFilteredBoxIsTypedThroughItsFilterAndFreeTextBoxesTakeAnyText)
 {
-    QTest::mouseClick(find<QPushButton>(program->init(), "start"), Qt::LeftButton);
-    Throw& installation = program->throw_form();
-    desktop->deliver([&] { installation.show(); });
-    ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->window(installation)));
+    QTest::mouseClick(find<QPushButton>(real->program.init(), "start"), Qt::LeftButton);
+    Throw& installation = real->program.throw_form();
+    real->desktop.deliver([&] { installation.show(); });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(real->desktop.window(installation)));
     auto* height = find<QLineEdit>(installation, "Text1_16");
     height->setFocus();
-    desktop->deliver([&] { installation.Text1(16).select_all(); });
+    real->desktop.deliver([&] { installation.Text1(16).select_all(); });
     QGuiApplication::clipboard()->setText(QStringLiteral("7x2\n9"));
     QTest::keyClick(height, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(installation.Text1(16).Text(), "72") << "what typing cannot bring in, pasting does not either";
@@ -319,7 +300,7 @@ TEST_F(RealProgram, ThePasteOfAFilteredBoxIsTypedThroughItsFilterAndFreeTextBoxe
     for (const auto& [box, expected] : boxes) {
         auto* w = find<QLineEdit>(installation, ("Text1_" + std::to_string(box)).c_str());
         w->setFocus();
-        desktop->deliver([&, index = box] { installation.Text1(index).select_all(); });
+        real->desktop.deliver([&, index = box] { installation.Text1(index).select_all(); });
         QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(installation.Text1(box).Text(), expected) << box;
         EXPECT_EQ(w->text(), QString::fromUtf8(expected)) << box;
@@ -331,7 +312,7 @@ TEST_F(RealProgram, ThePasteOfAFilteredBoxIsTypedThroughItsFilterAndFreeTextBoxe
     // The context menu of a free-text box cuts and pastes.
     auto* notes = find<QLineEdit>(installation, "Text1_19");
     notes->setFocus();
-    desktop->deliver([&] { installation.Text1(19).select_all(); });
+    real->desktop.deliver([&] { installation.Text1(19).select_all(); });
     QStringList enabled;
     QTimer::singleShot(50, [&] {
         if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
@@ -350,20 +331,20 @@ TEST_F(RealProgram, ThePasteOfAFilteredBoxIsTypedThroughItsFilterAndFreeTextBoxe
 // A tip goes with the window it was shown over, and when the pointer leaves the program.
 TEST_F(RealProgram, TheTooltipGoesWhenItsWindowGoesOrThePointerLeaves)
 {
-    QTest::mouseClick(find<QPushButton>(program->init(), "start"), Qt::LeftButton);
-    Screens& calc = program->screens();
-    QWidget* calculator = desktop->window(calc);
+    QTest::mouseClick(find<QPushButton>(real->program.init(), "start"), Qt::LeftButton);
+    Screens& calc = real->program.screens();
+    QWidget* calculator = real->desktop.window(calc);
     auto* unitz = find<QLabel>(calc, "unitz");
     auto show_tip = [&] {
-        desktop->deliver([&] { program->help_form().hide(); });
+        real->desktop.deliver([&] { real->program.help_form().hide(); });
         QTest::mouseMove(unitz, QPoint(10, 5));
         QTest::mouseMove(unitz, QPoint(12, 6));
-        return program->help_form().Visible();
+        return real->program.help_form().Visible();
     };
     auto tip_gone = [&] {
         return QTest::qWaitFor([&] {
-            QWidget* tip = desktop->window(program->help_form());
-            return !program->help_form().Visible() && tip && !tip->isVisible();
+            QWidget* tip = real->desktop.window(real->program.help_form());
+            return !real->program.help_form().Visible() && tip && !tip->isVisible();
         });
     };
 
@@ -374,12 +355,12 @@ TEST_F(RealProgram, TheTooltipGoesWhenItsWindowGoesOrThePointerLeaves)
     EXPECT_TRUE(tip_gone()) << "the pointer left the program";
 
     ASSERT_TRUE(show_tip());
-    desktop->deliver([&] { calc.set_window_state(WindowState::minimized); });
+    real->desktop.deliver([&] { calc.set_window_state(WindowState::minimized); });
     EXPECT_TRUE(tip_gone()) << "minimised";
-    desktop->deliver([&] { calc.set_window_state(WindowState::normal); });
+    real->desktop.deliver([&] { calc.set_window_state(WindowState::normal); });
 
     ASSERT_TRUE(show_tip());
-    desktop->deliver([&] { calc.hide(); });
+    real->desktop.deliver([&] { calc.hide(); });
     EXPECT_TRUE(tip_gone()) << "hidden";
 }
 

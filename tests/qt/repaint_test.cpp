@@ -2,19 +2,19 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <utility>
 
 #include "app/init.h"
 #include "app/program.h"
 #include "calculator/screens.h"
 #include "installation/throw_form.h"
 #include "qt/form_window.h"
-#include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
+#include "real_program.h"
 
 namespace lumetra {
 namespace {
@@ -29,68 +29,76 @@ protected:
         // A steady caret: the screen and a fresh drawing show it alike.
         flash_time = QApplication::cursorFlashTime();
         QApplication::setCursorFlashTime(0);
-        QtDesktop::Options options;
-        options.instance_folder = to_std(folder.path());
-        desktop = std::make_unique<QtDesktop>(options);
-        program = std::make_unique<Program>(*desktop);
-        desktop->adopt(program->forms());
-        desktop->deliver([this] { program->start(); });
-        QObject::connect(&answerer, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-        });
-        answerer.start(10);
+        real = std::make_unique<RealProgram>(folder.path());
+        accept_boxes(answerer);
     }
     void TearDown() override { QApplication::setCursorFlashTime(flash_time); }
 
-    // Pixels where the screen and a fresh drawing of the form's window differ.
-    int stale_pixels(Form& form)
+    // What the screen shows of the window, and a fresh drawing of it.
+    static std::pair<QImage, QImage> shown_and_fresh(QWidget& window)
     {
-        QWidget* window = desktop->window(form);
-        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window)) << form.name();
-        if (!window) return -1;
-        QTest::qWait(30);  // the pending repaints
-        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(window->winId()).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage fresh = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(shown.size(), fresh.size()) << form.name();
-        if (shown.size() != fresh.size()) return -1;
+        return {QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32),
+                window.grab().toImage().convertToFormat(QImage::Format_RGB32)};
+    }
+    static int differing_pixels(const QImage& shown, const QImage& fresh)
+    {
         int differ = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x) differ += shown.pixel(x, y) != fresh.pixel(x, y);
         return differ;
     }
 
+    // Pixels where the screen and a fresh drawing of the form's window differ.
+    int stale_pixels(Form& form)
+    {
+        QWidget* window = real->desktop.window(form);
+        EXPECT_TRUE(window && QTest::qWaitForWindowExposed(window)) << form.name();
+        if (!window) return -1;
+        // The pending repaints, which a loaded machine may be slow to run.
+        const bool caught_up = QTest::qWaitFor(
+            [&] {
+                const auto [shown, fresh] = shown_and_fresh(*window);
+                return shown.size() == fresh.size() && differing_pixels(shown, fresh) == 0;
+            },
+            1000);
+        if (caught_up) return 0;
+        const auto [shown, fresh] = shown_and_fresh(*window);
+        EXPECT_EQ(shown.size(), fresh.size()) << form.name();
+        if (shown.size() != fresh.size()) return -1;
+        return differing_pixels(shown, fresh);
+    }
+
     QTemporaryDir folder;
     int flash_time = 0;
     QTimer answerer;
-    std::unique_ptr<QtDesktop> desktop;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<RealProgram> real;
 };
 
 TEST_F(Repaints, TypingRecalculatingAndChangingModelLeaveNothingStale)
 {
-    EXPECT_EQ(stale_pixels(program->init()), 0) << "the start window";
-    desktop->deliver([this] { program->init().start.press(); });
-    Screens& calc = program->screens();
-    auto* hite = static_cast<QLineEdit*>(desktop->widget(calc.hite));
+    EXPECT_EQ(stale_pixels(real->program.init()), 0) << "the start window";
+    real->desktop.deliver([this] { real->program.init().start.press(); });
+    Screens& calc = real->program.screens();
+    auto* hite = static_cast<QLineEdit*>(real->desktop.widget(calc.hite));
     ASSERT_NE(hite, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(desktop->window(calc)));
-    desktop->deliver([&] { calc.hite.select_all(); });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(real->desktop.window(calc)));
+    real->desktop.deliver([&] { calc.hite.select_all(); });
     QTest::keyClicks(hite, "7");
     EXPECT_EQ(stale_pixels(calc), 0) << "one key typed";
     QTest::keyClicks(hite, "2");
     QTest::keyClick(hite, Qt::Key_Return);
     EXPECT_EQ(stale_pixels(calc), 0) << "recalculated";
-    desktop->deliver([&] { calc.units(2).click(); });
+    real->desktop.deliver([&] { calc.units(2).click(); });
     EXPECT_EQ(stale_pixels(calc), 0) << "in millimetres";
 
-    desktop->deliver([&] { calc.Calc.press(); });
-    Throw& installation = program->throw_form();
+    real->desktop.deliver([&] { calc.Calc.press(); });
+    Throw& installation = real->program.throw_form();
     ASSERT_TRUE(installation.Visible());
     EXPECT_EQ(stale_pixels(installation), 0) << "the installation window";
     // Another model moves and swaps the side view's pictures, lines and labels.
-    desktop->deliver([&] { installation.menu_item({"mxrm9444", 3}).user_click(); });
+    real->desktop.deliver([&] { installation.menu_item({"mxrm9444", 3}).user_click(); });
     EXPECT_EQ(stale_pixels(installation), 0) << "another model";
-    desktop->deliver([&] { installation.menu_item({"mxrtm64"}).user_click(); });
+    real->desktop.deliver([&] { installation.menu_item({"mxrtm64"}).user_click(); });
     EXPECT_EQ(stale_pixels(installation), 0) << "and another";
     EXPECT_EQ(stale_pixels(calc), 0) << "the calculator beside it";
 }

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -15,8 +13,8 @@
 #include "installation/throw_form.h"
 #include "qt/form_window.h"
 #include "qt/pictures.h"
-#include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
+#include "real_program.h"
 
 namespace lumetra {
 namespace {
@@ -27,26 +25,18 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder.isValid());
-        QtDesktop::Options options;
-        options.instance_folder = to_std(folder.path());
-        desktop = std::make_unique<QtDesktop>(options);
-        program = std::make_unique<Program>(*desktop);
-        desktop->adopt(program->forms());
-        desktop->deliver([this] { program->start(); });
-        desktop->deliver([this] { program->init().start.press(); });
+        real = std::make_unique<RealProgram>(folder.path());
+        real->desktop.deliver([this] { real->program.init().start.press(); });
         QTimer answerer;
-        QObject::connect(&answerer, &QTimer::timeout, [] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-        });
-        answerer.start(10);
-        desktop->deliver([this] { program->screens().Calc.press(); });
+        accept_boxes(answerer);
+        real->desktop.deliver([this] { real->program.screens().Calc.press(); });
     }
 
-    Throw& window() { return program->throw_form(); }
+    Throw& window() { return real->program.throw_form(); }
 
     QImage grab(const char* name)
     {
-        auto* shown = desktop->window(window());
+        auto* shown = real->desktop.window(window());
         EXPECT_NE(shown, nullptr);
         QImage image = shown->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
         image.setDevicePixelRatio(1);
@@ -57,32 +47,29 @@ protected:
 
     QPoint pixel(float x_twips, float y_twips) const
     {
-        return {int(x_twips / desktop->twips_per_pixel_x()), int(y_twips / desktop->twips_per_pixel_y())};
+        return {int(x_twips / real->desktop.twips_per_pixel_x()), int(y_twips / real->desktop.twips_per_pixel_y())};
     }
 
-    // Dark pixels in a rectangle given in twips.
-    int dark_pixels(const QImage& image, float left, float top, float width, float height) const
+    // Pixels darker than `below` in a rectangle given in twips.
+    int dark_pixels(const QImage& image, float left, float top, float width, float height, int below = 140) const
     {
         const QPoint a = pixel(left, top), b = pixel(left + width, top + height);
         int dark = 0;
         for (int y = a.y(); y < b.y(); ++y)
             for (int x = a.x(); x < b.x(); ++x)
-                if (x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 140) ++dark;
+                if (x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < below) ++dark;
         return dark;
     }
 
     QTemporaryDir folder;
-    std::unique_ptr<QtDesktop> desktop;
-    std::unique_ptr<Program> program;
+    std::unique_ptr<RealProgram> real;
 };
 
 TEST_F(SideViewRender, FloorRulersAndScreenArePaintedWhereTheTwipsSay)
 {
     const QImage image = grab("side_view_start");
     // The dashed floor: dark along most of its row, with gaps.
-    const int floor_row = pixel(0, 4680).y();
-    int floor_dark = 0;
-    for (int x = 0; x < pixel(8985, 0).x(); ++x) floor_dark += qGray(image.pixel(x, floor_row)) < 140 ? 1 : 0;
+    const int floor_dark = dark_pixels(image, 0, 4680, 8985, real->desktop.twips_per_pixel_y());
     EXPECT_GT(floor_dark, pixel(8985, 0).x() / 2);
     EXPECT_LT(floor_dark, pixel(8985, 0).x() - 10) << "the floor is dashed";
     // The distance ruler's axis is solid; the height ruler's axis stands at x 9000.
@@ -99,7 +86,7 @@ TEST_F(SideViewRender, FloorRulersAndScreenArePaintedWhereTheTwipsSay)
 
 TEST_F(SideViewRender, PicturesAreDrawnInsideTheirRectangles)
 {
-    desktop->deliver([this] {
+    real->desktop.deliver([this] {
         for (std::string_view name : window().projector_picture_names())
             window().ProjectorPictures(name).for_each([](int, Image& p) { p.Visible = false; });
         Image& panel = window().ProjectorPictures("fx744")(1);
@@ -149,8 +136,8 @@ TEST_F(SideViewRender, PlacementOverlayOfAZoomAndALensShiftModel)
         return red;
     };
 
-    desktop->deliver([&] { w.menu_item({"mxrtm64"}).user_click(); });
-    desktop->deliver([&] { w.position(position_top).user_click(); });
+    real->desktop.deliver([&] { w.menu_item({"mxrtm64"}).user_click(); });
+    real->desktop.deliver([&] { w.position(position_top).user_click(); });
     const QImage zoom = grab("overlay_zoom_top");
     const ControlArray<Image>& tm64 = w.ProjectorPictures("tm64");
     ASSERT_TRUE(tm64(slot_near_ceiling).Visible && tm64(slot_far_ceiling).Visible);
@@ -165,14 +152,10 @@ TEST_F(SideViewRender, PlacementOverlayOfAZoomAndALensShiftModel)
     EXPECT_GT(far_line_red(zoom, open_left, open_right), int((open_right - open_left) / 15 * 0.8)) << "far distance line";
     EXPECT_EQ(w.txtHTDFar.Text(), "135");
     // The disabled box's text is grey.
-    int text = 0;
     const Control& box = w.txtHTDFar;
-    for (int y = pixel(0, box.Top + 45).y(); y < pixel(0, box.Top + box.Height - 45).y(); ++y)
-        for (int x = pixel(box.Left + 45, 0).x(); x < pixel(box.Left + box.Width - 45, 0).x(); ++x)
-            text += qGray(zoom.pixel(x, y)) < 220 ? 1 : 0;
-    EXPECT_GT(text, 10) << "far distance box";
+    EXPECT_GT(dark_pixels(zoom, box.Left + 45, box.Top + 45, box.Width - 90, box.Height - 90, 220), 10) << "far distance box";
 
-    desktop->deliver([&] { w.menu_item({"mxrm9444", 3}).user_click(); });
+    real->desktop.deliver([&] { w.menu_item({"mxrm9444", 3}).user_click(); });
     const QImage shift = grab("overlay_lens_shift");
     const ControlArray<Image>& m9444 = w.ProjectorPictures("lm_m9444");
     ASSERT_TRUE(m9444(slot_near_ceiling).Visible && m9444(slot_near_floor).Visible);
@@ -189,8 +172,8 @@ TEST_F(SideViewRender, ACrtModelAndAPanelModelAreDrawnWhereTheLayoutPutsThem)
 {
     Throw& w = window();
     // Expert mode keeps the installer's tips out of the way.
-    desktop->deliver([&] {
-        program->state.expert_mode = -1;
+    real->desktop.deliver([&] {
+        real->program.state.expert_mode = -1;
         w.menu_item({"series", 1}).user_click();
     });
     ASSERT_TRUE(w.series(1).Checked);
@@ -205,7 +188,7 @@ TEST_F(SideViewRender, ACrtModelAndAPanelModelAreDrawnWhereTheLayoutPutsThem)
     EXPECT_EQ(w.hdimbox.Text(), w.format_length(w.projector_throw));
     EXPECT_GT(dark_pixels(image, w.hdimbox.Left, w.hdimbox.Top, w.hdimbox.Width, w.hdimbox.Height), 5);
 
-    desktop->deliver([&] { w.menu_item({"mxrtm64", -1}).user_click(); });
+    real->desktop.deliver([&] { w.menu_item({"mxrtm64", -1}).user_click(); });
     const QImage panel_image = grab("side_view_panel");
     int shown = 0;
     w.ProjectorPictures("tm64").for_each([&](int, const Image& panel) {

@@ -4,9 +4,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
-#include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,8 +22,8 @@
 #include "installation/throw_form.h"
 #include "qt/control_widgets.h"
 #include "qt/form_window.h"
-#include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
+#include "real_program.h"
 
 namespace lumetra {
 
@@ -158,20 +156,12 @@ void measure(FormWindow& window, QStringList& out)
 
 QStringList clipped_texts(const QString& folder)
 {
-    QtDesktop::Options options;
-    options.instance_folder = to_std(folder);
-    options.pdf_path = to_std(QDir(folder).filePath(QStringLiteral("out.pdf")));
-    options.print_to_pdf_only = true;
-    QtDesktop desktop(options);
-    Program program(desktop);
-    desktop.adopt(program.forms());
-    desktop.deliver([&program] { program.start(); });
+    RealProgram real(folder);
+    QtDesktop& desktop = real.desktop;
+    Program& program = real.program;
     // A box the program shows on the way is answered.
     QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-    });
-    answerer.start(10);
+    accept_boxes(answerer);
     // In millimetres the numbers are longest.
     desktop.deliver([&program] {
         program.screens().units(2).click();

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QImage>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdlib>
@@ -13,8 +11,8 @@
 #include "engine/tip.h"
 #include "installation/throw_form.h"
 #include "qt/form_window.h"
-#include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
+#include "real_program.h"
 
 namespace lumetra {
 namespace {
@@ -24,20 +22,15 @@ TEST(TipRender, TheRingGridShowsInItsColours)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    QtDesktop::Options options;
-    options.instance_folder = to_std(folder.path());
-    QtDesktop desktop(options);
-    Program program(desktop);
-    desktop.adopt(program.forms());
-    desktop.deliver([&] { program.start(); });
+    RealProgram real(folder.path());
+    QtDesktop& desktop = real.desktop;
+    Program& program = real.program;
     desktop.deliver([&] { program.init().start.press(); });
     QTimer answerer;
-    QObject::connect(&answerer, &QTimer::timeout, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->accept();
-    });
-    answerer.start(10);
+    accept_boxes(answerer);
     desktop.deliver([&] { program.screens().Calc.press(); });
 
+    // Not program.tip_form(): that loads the tip now, before the model that decides its text is chosen.
     tip* window = nullptr;
     for (Form* form : program.forms())
         if (form->name() == "tip") window = static_cast<tip*>(form);
@@ -68,9 +61,9 @@ TEST(TipRender, TheRingGridShowsInItsColours)
 
     // Some red in the red column's values, some blue in the blue column's.
     const auto has = [&](const Control& c, QRgb colour) {
-        const float tw = desktop.twips_per_pixel_x();
-        for (int x = int(c.form_left() / tw); x < int((c.form_left() + c.Width) / tw); ++x)
-            for (int y = int(c.form_top() / tw); y < int((c.form_top() + c.Height) / tw); ++y)
+        const float tx = desktop.twips_per_pixel_x(), ty = desktop.twips_per_pixel_y();
+        for (int x = int(c.form_left() / tx); x < int((c.form_left() + c.Width) / tx); ++x)
+            for (int y = int(c.form_top() / ty); y < int((c.form_top() + c.Height) / ty); ++y)
                 if (x < grid.width() && y < grid.height() && grid.pixel(x, y) == colour) return true;
         return false;
     };

@@ -29,6 +29,7 @@
 #include "platform/form.h"
 #include "platform/menu.h"
 #include "platform/scripted_desktop.h"
+#include "support/temp_folder.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
@@ -122,7 +123,8 @@ private:
             const auto running = Clock::now() - Clock::time_point(Clock::duration(started));
             if (running > action_limit) {
                 lock.unlock();
-                std::fprintf(stderr, "soak: an action has run for more than 2 s\n%s", report().c_str());
+                std::fprintf(stderr, "soak: an action has run for more than %lld s\n%s", static_cast<long long>(action_limit.count()),
+                             report().c_str());
                 std::fflush(stderr);
                 remove_folder();
                 std::_Exit(3);
@@ -548,12 +550,9 @@ TEST(Soak, RandomUserOnEveryWindow)
     const long max_seeds = env_number("LUMETRA_SOAK_SEEDS", 0);
     const long actions = env_number("LUMETRA_SOAK_ACTIONS", 1500);
 
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("lumetra-soak-" + std::to_string(first_seed) + "-" +
-                         std::to_string(Clock::now().time_since_epoch().count()));
-    std::filesystem::create_directories(folder);
+    const TempFolder folder;
     Watchdog watchdog;
-    watchdog.use_folder(folder);
+    watchdog.use_folder(folder.path());
 #ifdef LUMETRA_SOAK_SANITIZED
     reported_watchdog = &watchdog;
     __sanitizer_set_death_callback(report_on_death);
@@ -562,14 +561,13 @@ TEST(Soak, RandomUserOnEveryWindow)
     long seeds = 0;
     for (unsigned seed = first_seed; max_seeds == 0 || seeds < max_seeds; ++seed) {
         ++seeds;
-        if (!run_seed(watchdog, folder, seed, actions)) break;
+        if (!run_seed(watchdog, folder.path(), seed, actions)) break;
         if (Clock::now() - begin >= seconds) break;
     }
 #ifdef LUMETRA_SOAK_SANITIZED
     __sanitizer_set_death_callback(nullptr);
     reported_watchdog = nullptr;
 #endif
-    watchdog.remove_folder();
     std::printf("soak: %ld seeds from %u, %ld actions each, %.1f s\n", seeds, first_seed, actions,
                 std::chrono::duration<double>(Clock::now() - begin).count());
 }
