@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "diagram/side_view.h"
+#include "diagram/vertical_layout.h"
 #include "installation/installation_types.h"
 #include "installation/throw_form.h"
 
@@ -53,8 +54,8 @@ void Throw::show_crt_dimensions()
         shown->Visible = true;
     if (position_mode != position_top) return;
     lineCeiling.Visible = true;
-    const char* array = series(0).Checked ? "Lm_09" : series(4).Checked ? "Lm_04" : series(1).Checked ? "lm_L24"
-                        : series(2).Checked ? "lm_r84" : "Lm_74";
+    const int checked = checked_crt_series(*this);
+    const std::string_view array = crt_picture_row(checked < 0 ? 3 : checked).pictures;
     // A projector whose top lies below the screen's top edge hangs from no ceiling line.
     if (ProjectorPictures(array)(0).Top > screen_pic.Y1) {
         lineCeiling.Visible = false;

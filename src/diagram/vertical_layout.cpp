@@ -148,6 +148,13 @@ const CrtPictureRow& crt_picture_row(int series)
     return crt_rows[std::clamp(series, 0, 4)];
 }
 
+int checked_crt_series(const Throw& w)
+{
+    for (int i : {0, 4, 1, 2, 3})
+        if (w.series(i).Checked) return i;
+    return -1;
+}
+
 float vertical_offset(std::optional<ItemRef> checked, const OffsetInput& input)
 {
     const double d = input.screen_diagonal;
@@ -182,14 +189,6 @@ namespace {
 
 std::int32_t rounded(double value) { return to_int32(value).value_or(value < 0 ? INT32_MIN : INT32_MAX); }
 
-// The first checked CRT model, in the order the side view tests them; -1 for none.
-int checked_series(const Throw& w, std::initializer_list<int> order)
-{
-    for (int i : order)
-        if (w.series(i).Checked) return i;
-    return -1;
-}
-
 }  // namespace
 
 // Every call lays the side view out afresh from the throw, the angle and the scale.
@@ -217,8 +216,7 @@ bool Throw::place_vertically(double angle, float throw_distance, std::int16_t po
         const double t = std::tan(angle * st.deg_to_rad);
         const double c = st.screen_center_y;
         lblTA.set_caption(shortest_float_text(static_cast<float>(angle)));
-        const int series = position_argument == position_bottom ? checked_series(*this, {0, 4, 1, 2})
-                                                                : checked_series(*this, {0, 4, 1, 2, 3});
+        const int series = checked_crt_series(*this);
         const int row_series = series < 0 && position_argument == position_bottom ? 3 : series;
         if (row_series >= 0 && position_argument >= position_top && position_argument <= position_bottom) {
             const CrtPictureRow& row = crt_picture_row(row_series);
