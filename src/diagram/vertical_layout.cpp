@@ -187,7 +187,8 @@ namespace lumetra {
 
 namespace {
 
-std::int32_t rounded(double value) { return to_int32(value).value_or(value < 0 ? INT32_MIN : INT32_MAX); }
+// NaN takes the top of the range here.
+std::int32_t rounded(double value) { return std::isnan(value) ? INT32_MAX : to_int32_saturated(value); }
 
 }  // namespace
 
@@ -324,14 +325,14 @@ bool Throw::place_vertically(double angle, float throw_distance, std::int16_t po
     screen_pic.Visible = true;
     line_Vsize.Y2 = screen_pic.Y2;
     line_Vsize.Y1 = screen_pic.Y1;
-    lblVsize.Top = static_cast<float>(rounded(double(line_Vsize.Y1) + line_Vsize.Y2) / 2 - 105);
+    lblVsize.Top = height_label_top(line_Vsize.Y1, line_Vsize.Y2, 105);
     lblVsize.Left = line_Vsize.X1 - 170;
     lblVsize.set_caption(format_length(st.screen_height));
     line_TD.Y2 = static_cast<float>(c);
     line_Hcent.Y1 = static_cast<float>(c);
     line_Hcent.Y2 = floor_y;
     lblHcent.set_caption(format_length(static_cast<float>((line_Hcent.Y2 - c) / s)));
-    lblHcent.Top = static_cast<float>(rounded(double(line_Hcent.Y1) + line_Hcent.Y2) / 2 - 105);
+    lblHcent.Top = height_label_top(line_Hcent.Y1, line_Hcent.Y2, 105);
     return fits;
 }
 
