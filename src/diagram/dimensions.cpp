@@ -42,16 +42,11 @@ void Throw::annotate_diagram()
 
 void Throw::show_crt_dimensions()
 {
-    for (Control* shown : {static_cast<Control*>(&line_TD), static_cast<Control*>(&lineHoriz_flr_ceiling),
-                           static_cast<Control*>(&line_Hcent), static_cast<Control*>(&lblHcent)})
-        shown->Visible = true;
+    set_visible({&line_TD, &lineHoriz_flr_ceiling, &line_Hcent, &lblHcent}, true);
     lineFlr_HTD.Y2 = Line4(20).Y1 - 30;
     if (position_mode != position_top && position_mode != position_center) return;
 
-    for (Control* shown : {static_cast<Control*>(&line_flr_ceiling), static_cast<Control*>(&line_flr_proj),
-                           static_cast<Control*>(&lineHoriz_flr_proj), static_cast<Control*>(&lineFlr_HTD),
-                           static_cast<Control*>(&lblflr_ceiling), static_cast<Control*>(&lblflr_proj)})
-        shown->Visible = true;
+    set_visible({&line_flr_ceiling, &line_flr_proj, &lineHoriz_flr_proj, &lineFlr_HTD, &lblflr_ceiling, &lblflr_proj}, true);
     if (position_mode != position_top) return;
     lineCeiling.Visible = true;
     const int checked = checked_crt_series(*this);

@@ -316,9 +316,7 @@ bool Throw::place_vertically(double angle, float throw_distance, std::int16_t po
         }
         }
         if (!completed) return false;
-        for (Control* hidden : {static_cast<Control*>(&line_flr_proj), static_cast<Control*>(&line_flr_ceiling),
-                                static_cast<Control*>(&line_TD), static_cast<Control*>(&lblflr_ceiling)})
-            hidden->Visible = false;
+        set_visible({&line_flr_proj, &line_flr_ceiling, &line_TD, &lblflr_ceiling}, false);
     }
 
     const double c = st.screen_center_y;

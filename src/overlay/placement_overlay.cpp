@@ -1,5 +1,3 @@
-#include <initializer_list>
-
 #include "app/program.h"
 #include "installation/throw_form.h"
 #include "overlay/overlay_families.h"
@@ -16,11 +14,6 @@ float bottom_of(const Image& picture) { return picture.Top + picture.Height; }
 float right_of(const Image& picture) { return picture.Left + picture.Width; }
 
 void place_box(Image& picture, const Box& box) { place(picture, box.left, box.top, box.width, box.height); }
-
-void set_visible(std::initializer_list<Control*> controls, bool visible)
-{
-    for (Control* c : controls) c->Visible = visible;
-}
 
 void write_note(TextBox& notes, std::string_view note)
 {
