@@ -1,6 +1,5 @@
 #include "diagram/projector_picture.h"
 
-#include <algorithm>
 #include <span>
 
 #include "app/program.h"
@@ -114,9 +113,8 @@ constexpr CaptionRow caption_rows[] = {
 
 const PictureReferenceRow* picture_reference(std::optional<ItemRef> checked)
 {
-    if (!checked) return nullptr;
     for (const PictureReferenceRow& row : reference_rows)
-        if (std::ranges::any_of(row.items, [&](const ItemSet& set) { return set.contains(*checked); })) return &row;
+        if (in_sets(row.items, checked)) return &row;
     return nullptr;
 }
 

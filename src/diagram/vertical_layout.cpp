@@ -86,11 +86,6 @@ const OffsetRow offset_rows[] = {
      }},
 };
 
-bool in_sets(std::span<const ItemSet> sets, std::optional<ItemRef> item)
-{
-    return item && std::ranges::any_of(sets, [&](const ItemSet& set) { return set.contains(*item); });
-}
-
 constexpr ItemSet raised_screen_items[] = {
     {"mxrf644", lens_set({0, 1, 3, 4})}, {"mxra644", lens_set({0, 1, 3})}, {"tgna7644", lens_range(0, 2)},
     {"mxrm9444", lens_range(0, 4)},    {"mxrgy744", lens_range(0, 7)}, {"tgnuy744", lens_range(0, 3)},
