@@ -298,7 +298,7 @@ bool Throw::place_vertically(double angle, float throw_distance, std::int16_t po
             far_floor.Top = near_floor.Top;
             break;
         case VerticalRule::by_diagonal_uy744: {
-            const double dk = double(static_cast<float>(st.screen_diagonal)) * double(st.sxga_choice == 0 ? 0.32f : 0.3f);
+            const double dk = double(static_cast<float>(input.screen_diagonal)) * double(uy744_k(input));
             completed = by_diagonal((dk * 25.4 - 199.7) / 25.4, (dk * 25.4 + 217.1) / 25.4, true);
             break;
         }
