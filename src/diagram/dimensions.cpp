@@ -6,13 +6,17 @@
 
 namespace lumetra {
 
+void Throw::place_height_label(const Line& line, Label& label, int lift)
+{
+    label.Left = line.X1 - 180;
+    label.Top = kept_above_floor(height_label_top(line.Y1, line.Y2, lift), label.Height, Line2.Y2);
+}
+
 void Throw::annotate_diagram()
 {
-    const float floor = Line2.Y2;
     auto dimension = [&](Line& line, Label& label, int lift) {
         line.X2 = line.X1;
-        label.Left = line.X1 - 180;
-        label.Top = kept_above_floor(height_label_top(line.Y1, line.Y2, lift), label.Height, floor);
+        place_height_label(line, label, lift);
         label.set_caption(format_length((line.Y2 - line.Y1) / static_cast<float>(drawing_scale)));
     };
     dimension(line_flr_proj, lblflr_proj, 115);

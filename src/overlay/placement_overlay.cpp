@@ -199,9 +199,7 @@ void Throw::prepare_overlay()
     lineFlr_HTD.Y1 = height.Top;
     lineFlr_HTD.Y2 = lineFlr_HTD.Y1;
     line_flr_proj.Y1 = lineFlr_HTD.Y1;
-    lblflr_proj.Left = line_flr_proj.X1 - 180;
-    lblflr_proj.Top = height_label_top(line_flr_proj.Y1, line_flr_proj.Y2);
-    lblflr_proj.Top = kept_above_floor(lblflr_proj.Top, lblflr_proj.Height, Line2.Y2);
+    place_height_label(line_flr_proj, lblflr_proj, 115);
     lblflr_proj.set_caption(format_length(static_cast<float>((line_flr_proj.Y2 - static_cast<double>(line_flr_proj.Y1)) / drawing_scale)));
     lblflr_ceiling.Top = lblflr_proj.Top + 250;
     lblflr_ceiling.Top = kept_above_floor(lblflr_ceiling.Top, lblflr_ceiling.Height, Line2.Y2);
