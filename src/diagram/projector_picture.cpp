@@ -1,7 +1,5 @@
 #include "diagram/projector_picture.h"
 
-#include <span>
-
 #include "app/program.h"
 #include "diagram/side_view.h"
 #include "diagram/vertical_layout.h"

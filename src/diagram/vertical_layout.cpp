@@ -7,7 +7,6 @@
 #include "app/program.h"
 #include "diagram/side_view.h"
 #include "installation/installation_types.h"
-#include "installation/length_units.h"
 #include "installation/throw_form.h"
 
 namespace lumetra {
@@ -175,10 +174,6 @@ VerticalPlacement vertical_placement(std::optional<ItemRef> checked, std::int16_
     }
     return {"Image2", VerticalRule::from_centre, 0};
 }
-
-}  // namespace lumetra
-
-namespace lumetra {
 
 namespace {
 
