@@ -1,48 +1,12 @@
 #include "calculator/screen_geometry.h"
 
 #include <cmath>
+#include <limits>
 
 #include "app/shared_state.h"
 #include "platform/basic.h"
 
 namespace lumetra {
-
-namespace {
-
-std::optional<ScreenSize> with_diagonal(double height, double width)
-{
-    if (!fits_float(height) || !fits_float(width)) return std::nullopt;
-    ScreenSize s;
-    s.height = static_cast<float>(height);
-    s.width = static_cast<float>(width);
-    const double h = s.height, w = s.width;
-    const auto diagonal = to_int16(std::sqrt(h * h + w * w));
-    if (!diagonal) return std::nullopt;
-    s.diagonal = *diagonal;
-    return s;
-}
-
-}  // namespace
-
-std::optional<ScreenSize> screen_from_height(float height, float aspect)
-{
-    return with_diagonal(height, static_cast<double>(aspect) * height);
-}
-
-std::optional<ScreenSize> screen_from_width(float width, float aspect)
-{
-    return with_diagonal(static_cast<double>(width) / aspect, width);
-}
-
-ScreenSize screen_from_diagonal(std::int16_t diagonal, float aspect)
-{
-    const float t = static_cast<float>(std::atan(1.0 / aspect));
-    ScreenSize s;
-    s.height = static_cast<float>(std::sin(static_cast<double>(t)) * diagonal);
-    s.width = static_cast<float>(std::cos(static_cast<double>(t)) * diagonal);
-    s.diagonal = diagonal;
-    return s;
-}
 
 namespace {
 
@@ -54,21 +18,24 @@ double whole(double size)
     return size;  // far beyond what any check accepts
 }
 
+// A NaN size (from a NaN aspect) is not too large: the diagonal alone decides then.
+bool too_large_for_float(double size) { return std::fabs(size) > static_cast<double>(std::numeric_limits<float>::max()); }
+
 }  // namespace
 
-WideScreenSize wide_screen_from(int from, double size, float aspect)
+WideScreenSize wide_screen_from(RecomputeFrom from, double size, float aspect)
 {
     WideScreenSize s;
     switch (from) {
-    case 0:
+    case RecomputeFrom::height:
         s.height = as_held(size);
         s.width = as_held(static_cast<double>(aspect) * s.height);
         break;
-    case 1:
+    case RecomputeFrom::width:
         s.width = as_held(size);
         s.height = as_held(s.width / aspect);
         break;
-    default: {
+    case RecomputeFrom::diagonal: {
         s.diagonal = whole(size);
         const float t = static_cast<float>(std::atan(1.0 / aspect));
         s.height = as_held(std::sin(static_cast<double>(t)) * s.diagonal);
@@ -78,6 +45,30 @@ WideScreenSize wide_screen_from(int from, double size, float aspect)
     }
     s.diagonal = whole(std::sqrt(s.height * s.height + s.width * s.width));
     return s;
+}
+
+std::optional<ScreenSize> held_screen(const WideScreenSize& screen)
+{
+    if (too_large_for_float(screen.height) || too_large_for_float(screen.width)) return std::nullopt;
+    const auto diagonal = to_int16(screen.diagonal);
+    if (!diagonal) return std::nullopt;
+    return ScreenSize{static_cast<float>(screen.height), static_cast<float>(screen.width), *diagonal};
+}
+
+std::optional<ScreenSize> screen_from_height(float height, float aspect)
+{
+    return held_screen(wide_screen_from(RecomputeFrom::height, height, aspect));
+}
+
+std::optional<ScreenSize> screen_from_width(float width, float aspect)
+{
+    return held_screen(wide_screen_from(RecomputeFrom::width, width, aspect));
+}
+
+ScreenSize screen_from_diagonal(std::int16_t diagonal, float aspect)
+{
+    // A 16-bit diagonal gives sizes well within a float.
+    return *held_screen(wide_screen_from(RecomputeFrom::diagonal, diagonal, aspect));
 }
 
 void store_screen(SharedState& state, const ScreenSize& size)

@@ -21,15 +21,19 @@ std::optional<ScreenSize> screen_from_height(float height, float aspect);
 std::optional<ScreenSize> screen_from_width(float width, float aspect);
 ScreenSize screen_from_diagonal(std::int16_t diagonal, float aspect);
 
-// The same recomputes carried out in doubles, for a size that cannot be held (0
-// height, 1 width, 2 diagonal): the screen as the screen check sees it before it
-// resets, sizes that fit a float held as floats, the diagonal as a whole number.
+// The same recomputes carried out in doubles, also for a size that cannot be held:
+// the screen as the screen check sees it before it resets, sizes that fit a float
+// held as floats, the diagonal as a whole number.
+enum class RecomputeFrom : std::uint8_t { height, width, diagonal };
 struct WideScreenSize {
     double height = 0;
     double width = 0;
     double diagonal = 0;
 };
-WideScreenSize wide_screen_from(int from, double size, float aspect);
+WideScreenSize wide_screen_from(RecomputeFrom from, double size, float aspect);
+// The screen as the shared state holds it; nullopt when a size is beyond a 32-bit
+// float or the diagonal beyond 16 bits.
+std::optional<ScreenSize> held_screen(const WideScreenSize& screen);
 
 // The screen every refusal falls back to.
 inline constexpr ScreenSize reset_screen{60, 80, 100};

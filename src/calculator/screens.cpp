@@ -257,14 +257,24 @@ void Screens::screen_step_down(std::int16_t index)
 void Screens::step_and_recompute(std::int16_t index, int step)
 {
     const SharedState& s = program_.state;
-    const int from = index >= 0 && index <= 5 ? index % 3 : -1;  // 0 height, 1 width, 2 diagonal
-    const double size = from == 0 ? s.screen_height : from == 1 ? s.screen_width : s.screen_diagonal;
+    if (index < 0 || index > 5) {
+        check_and_show();
+        return;
+    }
+    const auto from = static_cast<RecomputeFrom>(index % 3);
+    const double size = from == RecomputeFrom::height  ? s.screen_height
+                        : from == RecomputeFrom::width ? s.screen_width
+                                                       : s.screen_diagonal;
     recompute_from(from, size + step);
 }
 
 void Screens::recompute_typed_size(std::int16_t index, double inches)
 {
-    recompute_from(index >= 3 && index <= 5 ? index - 3 : -1, inches);
+    if (index < 3 || index > 5) {
+        check_and_show();
+        return;
+    }
+    recompute_from(static_cast<RecomputeFrom>(index - 3), inches);
 }
 
 void Screens::check_and_show()
@@ -273,29 +283,17 @@ void Screens::check_and_show()
     show_size_boxes();
 }
 
-void Screens::recompute_from(int from, double size)
+void Screens::recompute_from(RecomputeFrom from, double size)
 {
     SharedState& s = program_.state;
-    std::optional<ScreenSize> held;
-    switch (from) {
-    case 0:
-        if (fits_float(size)) held = screen_from_height(static_cast<float>(size), s.aspect_ratio);
-        break;
-    case 1:
-        if (fits_float(size)) held = screen_from_width(static_cast<float>(size), s.aspect_ratio);
-        break;
-    case 2:
-        if (auto diagonal = to_int16(size)) held = screen_from_diagonal(*diagonal, s.aspect_ratio);
-        break;
-    default: held = ScreenSize{s.screen_height, s.screen_width, s.screen_diagonal}; break;
-    }
-    if (held) {
+    const WideScreenSize screen = wide_screen_from(from, size, s.aspect_ratio);
+    if (const std::optional<ScreenSize> held = held_screen(screen)) {
         store_screen(s, *held);
         check_screen_limits(program_);
     } else {
         // Too large to be held: the screen check sees it as recomputed, paints up to
         // its first size beyond bounds and resets the screen there.
-        check_screen_limits(program_, wide_screen_from(from, size, s.aspect_ratio));
+        check_screen_limits(program_, screen);
     }
     show_size_boxes();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "calculator/screen_geometry.h"
 #include "platform/control.h"
 #include "platform/form.h"
 #include "platform/menu.h"
@@ -100,7 +101,7 @@ private:
     void end_determine_mode();
     void determine_aspect();
     void step_and_recompute(std::int16_t index, int step);
-    void recompute_from(int from, double size);
+    void recompute_from(RecomputeFrom from, double size);
     // The screen check and the boxes for the sizes in force, nothing recomputed.
     void check_and_show();
     void apply_caption_style(MenuItem& chosen, MenuItem& other);

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string_view>
 
 namespace lumetra {
@@ -40,5 +42,14 @@ struct ItemSet {
                (item.index < 0 || (item.index < 32 && ((lens_bits >> item.index) & 1u) != 0));
     }
 };
+
+// Whether one of the sets holds the item; no item is in none.
+constexpr bool in_sets(std::span<const ItemSet> sets, std::optional<ItemRef> item)
+{
+    if (!item) return false;
+    for (const ItemSet& set : sets)
+        if (set.contains(*item)) return true;
+    return false;
+}
 
 }  // namespace lumetra

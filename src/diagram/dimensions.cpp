@@ -1,17 +1,22 @@
 #include "app/program.h"
 #include "diagram/side_view.h"
+#include "diagram/vertical_layout.h"
 #include "installation/installation_types.h"
 #include "installation/throw_form.h"
 
 namespace lumetra {
 
+void Throw::place_height_label(const Line& line, Label& label, int lift)
+{
+    label.Left = line.X1 - 180;
+    label.Top = kept_above_floor(height_label_top(line.Y1, line.Y2, lift), label.Height, Line2.Y2);
+}
+
 void Throw::annotate_diagram()
 {
-    const float floor = Line2.Y2;
     auto dimension = [&](Line& line, Label& label, int lift) {
         line.X2 = line.X1;
-        label.Left = line.X1 - 180;
-        label.Top = kept_above_floor(height_label_top(line.Y1, line.Y2, lift), label.Height, floor);
+        place_height_label(line, label, lift);
         label.set_caption(format_length((line.Y2 - line.Y1) / static_cast<float>(drawing_scale)));
     };
     dimension(line_flr_proj, lblflr_proj, 115);
@@ -41,20 +46,15 @@ void Throw::annotate_diagram()
 
 void Throw::show_crt_dimensions()
 {
-    for (Control* shown : {static_cast<Control*>(&line_TD), static_cast<Control*>(&lineHoriz_flr_ceiling),
-                           static_cast<Control*>(&line_Hcent), static_cast<Control*>(&lblHcent)})
-        shown->Visible = true;
+    set_visible({&line_TD, &lineHoriz_flr_ceiling, &line_Hcent, &lblHcent}, true);
     lineFlr_HTD.Y2 = Line4(20).Y1 - 30;
     if (position_mode != position_top && position_mode != position_center) return;
 
-    for (Control* shown : {static_cast<Control*>(&line_flr_ceiling), static_cast<Control*>(&line_flr_proj),
-                           static_cast<Control*>(&lineHoriz_flr_proj), static_cast<Control*>(&lineFlr_HTD),
-                           static_cast<Control*>(&lblflr_ceiling), static_cast<Control*>(&lblflr_proj)})
-        shown->Visible = true;
+    set_visible({&line_flr_ceiling, &line_flr_proj, &lineHoriz_flr_proj, &lineFlr_HTD, &lblflr_ceiling, &lblflr_proj}, true);
     if (position_mode != position_top) return;
     lineCeiling.Visible = true;
-    const char* array = series(0).Checked ? "Lm_09" : series(4).Checked ? "Lm_04" : series(1).Checked ? "lm_L24"
-                        : series(2).Checked ? "lm_r84" : "Lm_74";
+    const int checked = checked_crt_series(*this);
+    const std::string_view array = crt_picture_row(checked < 0 ? 3 : checked).pictures;
     // A projector whose top lies below the screen's top edge hangs from no ceiling line.
     if (ProjectorPictures(array)(0).Top > screen_pic.Y1) {
         lineCeiling.Visible = false;

@@ -1,9 +1,8 @@
 #include "diagram/projector_picture.h"
 
-#include <algorithm>
-#include <span>
-
 #include "app/program.h"
+#include "diagram/side_view.h"
+#include "diagram/vertical_layout.h"
 #include "installation/installation_types.h"
 #include "installation/throw_form.h"
 
@@ -108,18 +107,12 @@ constexpr CaptionRow caption_rows[] = {
     {{"mxrya5"}, "MXR-YA5/YM5", standard_only},
 };
 
-// The CRT models in the order the side view tests them, with their picture arrays.
-constexpr std::pair<int, std::string_view> crt_arrays[] = {
-    {0, "Lm_09"}, {4, "Lm_04"}, {1, "lm_L24"}, {2, "lm_r84"}, {3, "Lm_74"},
-};
-
 }  // namespace
 
 const PictureReferenceRow* picture_reference(std::optional<ItemRef> checked)
 {
-    if (!checked) return nullptr;
     for (const PictureReferenceRow& row : reference_rows)
-        if (std::ranges::any_of(row.items, [&](const ItemSet& set) { return set.contains(*checked); })) return &row;
+        if (in_sets(row.items, checked)) return &row;
     return nullptr;
 }
 
@@ -146,25 +139,21 @@ std::optional<ProjectorCaptions> projector_captions(std::optional<ItemRef> check
 
 void Throw::show_projector_picture()
 {
-    for (const auto& [series_index, array] : crt_arrays)
-        ProjectorPictures(array).for_each([](int, Image& picture) { picture.Visible = false; });
+    for (const PictureArrayRow& row : projector_picture_arrays())
+        if (row.crt) ProjectorPictures(row.name).for_each([](int, Image& picture) { picture.Visible = false; });
 
     const std::optional<ItemRef> checked = checked_item();
-    bool crt_checked = false;
-    for (const auto& [series_index, array] : crt_arrays) {
-        if (!series(series_index).Checked) continue;
-        crt_checked = true;
-        // A position outside the three pictures (a stored page, a throw-angle click) shows none.
-        if (position_mode < position_top || position_mode > position_bottom) break;
-        Image& picture = ProjectorPictures(array)(position_mode);
+    const int crt_series = checked_crt_series(*this);
+    // A position outside the three pictures (a stored page, a throw-angle click) shows none.
+    if (crt_series >= 0 && position_mode >= position_top && position_mode <= position_bottom) {
+        Image& picture = ProjectorPictures(crt_picture_row(crt_series).pictures)(position_mode);
         picture.Visible = true;
         line_flr_ceiling.Y1 = picture.Top;
         line_flr_proj.Y1 = line_flr_ceiling.Y1 + picture.Height;
         line_flr_proj.X1 = picture.Left - 190;
         line_flr_ceiling.X1 = line_flr_proj.X1 - 400;
-        break;
     }
-    if (!crt_checked) {
+    if (crt_series < 0) {
         if (const PictureReferenceRow* row = picture_reference(checked)) {
             ControlArray<Image>& p = ProjectorPictures(row->pictures);
             const Image& reference = p(reference_index(row->reference, position_mode));

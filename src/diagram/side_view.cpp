@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cmath>
-#include <limits>
 
 #include "app/shared_state.h"
 #include "platform/basic.h"
@@ -70,10 +69,7 @@ std::string projector_picture_id(std::string_view array, bool crt, int item)
 
 float height_label_top(float y1, float y2, int lift)
 {
-    const double sum = static_cast<double>(y1) + static_cast<double>(y2);
-    const double highest = std::numeric_limits<std::int32_t>::max(), lowest = std::numeric_limits<std::int32_t>::min();
-    const auto rounded = static_cast<std::int64_t>(std::isnan(sum) ? 0 : std::nearbyint(std::fmax(lowest, std::fmin(highest, sum))));
-    return static_cast<float>(rounded / 2 - lift);
+    return static_cast<float>(to_int32_saturated(static_cast<double>(y1) + static_cast<double>(y2)) / 2 - lift);
 }
 
 float kept_above_floor(float top, float height, float floor)

@@ -32,7 +32,6 @@ struct PictureArrayRow {
     std::string_view name;
     bool crt;
     std::array<PictureSize, 4> sizes;  // design sizes by item; a CRT array has three
-    int count() const { return crt ? 3 : 4; }
 };
 
 std::span<const PictureArrayRow> projector_picture_arrays();

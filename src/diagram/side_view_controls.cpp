@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <stdexcept>
 
 #include "app/program.h"
@@ -168,17 +167,12 @@ std::vector<std::string_view> Throw::projector_picture_names() const
 
 void Throw::clear_diagram()
 {
-    for (Control* c : {&line_flr_ceiling, &lineHoriz_flr_proj, &lineFlr_HTD, &lineHoriz_flr_ceiling}) c->Visible = false;
+    set_visible({&line_flr_ceiling, &lineHoriz_flr_proj, &lineFlr_HTD, &lineHoriz_flr_ceiling, &lblflr_proj,
+                 &lblflr_ceiling, &lblHcent, &line_flr_proj, &line_Hcent, &line_TD, &lineFar, &Line4(24), &txtHTDFar,
+                 &Label1(14), &Label1(15), &lineCeiling, &imgArrow, &imgArrow_V},
+                false);
     // The notes keep their text: a recalculation that writes a note writes it afterwards.
     Text1(19).ForeColor = colors::black;
-    for (Control* c : {static_cast<Control*>(&lblflr_proj), static_cast<Control*>(&lblflr_ceiling),
-                       static_cast<Control*>(&lblHcent), static_cast<Control*>(&line_flr_proj),
-                       static_cast<Control*>(&line_Hcent), static_cast<Control*>(&line_TD),
-                       static_cast<Control*>(&lineFar), static_cast<Control*>(&Line4(24)),
-                       static_cast<Control*>(&txtHTDFar), static_cast<Control*>(&Label1(14)),
-                       static_cast<Control*>(&Label1(15)), static_cast<Control*>(&lineCeiling),
-                       static_cast<Control*>(&imgArrow), static_cast<Control*>(&imgArrow_V)})
-        c->Visible = false;
     for (const auto& [name, items] : projector_pictures_)
         if (items->contains(slot_far_floor)) items->for_each([](int, Image& picture) { picture.Visible = false; });
 }

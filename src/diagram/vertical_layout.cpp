@@ -7,7 +7,6 @@
 #include "app/program.h"
 #include "diagram/side_view.h"
 #include "installation/installation_types.h"
-#include "installation/length_units.h"
 #include "installation/throw_form.h"
 
 namespace lumetra {
@@ -86,11 +85,6 @@ const OffsetRow offset_rows[] = {
      }},
 };
 
-bool in_sets(std::span<const ItemSet> sets, std::optional<ItemRef> item)
-{
-    return item && std::ranges::any_of(sets, [&](const ItemSet& set) { return set.contains(*item); });
-}
-
 constexpr ItemSet raised_screen_items[] = {
     {"mxrf644", lens_set({0, 1, 3, 4})}, {"mxra644", lens_set({0, 1, 3})}, {"tgna7644", lens_range(0, 2)},
     {"mxrm9444", lens_range(0, 4)},    {"mxrgy744", lens_range(0, 7)}, {"tgnuy744", lens_range(0, 3)},
@@ -148,6 +142,13 @@ const CrtPictureRow& crt_picture_row(int series)
     return crt_rows[std::clamp(series, 0, 4)];
 }
 
+int checked_crt_series(const Throw& w)
+{
+    for (int i : {0, 4, 1, 2, 3})
+        if (w.series(i).Checked) return i;
+    return -1;
+}
+
 float vertical_offset(std::optional<ItemRef> checked, const OffsetInput& input)
 {
     const double d = input.screen_diagonal;
@@ -174,21 +175,10 @@ VerticalPlacement vertical_placement(std::optional<ItemRef> checked, std::int16_
     return {"Image2", VerticalRule::from_centre, 0};
 }
 
-}  // namespace lumetra
-
-namespace lumetra {
-
 namespace {
 
-std::int32_t rounded(double value) { return to_int32(value).value_or(value < 0 ? INT32_MIN : INT32_MAX); }
-
-// The first checked CRT model, in the order the side view tests them; -1 for none.
-int checked_series(const Throw& w, std::initializer_list<int> order)
-{
-    for (int i : order)
-        if (w.series(i).Checked) return i;
-    return -1;
-}
+// NaN takes the top of the range here.
+std::int32_t rounded(double value) { return std::isnan(value) ? INT32_MAX : to_int32_saturated(value); }
 
 }  // namespace
 
@@ -217,8 +207,7 @@ bool Throw::place_vertically(double angle, float throw_distance, std::int16_t po
         const double t = std::tan(angle * st.deg_to_rad);
         const double c = st.screen_center_y;
         lblTA.set_caption(shortest_float_text(static_cast<float>(angle)));
-        const int series = position_argument == position_bottom ? checked_series(*this, {0, 4, 1, 2})
-                                                                : checked_series(*this, {0, 4, 1, 2, 3});
+        const int series = checked_crt_series(*this);
         const int row_series = series < 0 && position_argument == position_bottom ? 3 : series;
         if (row_series >= 0 && position_argument >= position_top && position_argument <= position_bottom) {
             const CrtPictureRow& row = crt_picture_row(row_series);
@@ -304,7 +293,7 @@ bool Throw::place_vertically(double angle, float throw_distance, std::int16_t po
             far_floor.Top = near_floor.Top;
             break;
         case VerticalRule::by_diagonal_uy744: {
-            const double dk = double(static_cast<float>(st.screen_diagonal)) * double(st.sxga_choice == 0 ? 0.32f : 0.3f);
+            const double dk = double(static_cast<float>(input.screen_diagonal)) * double(uy744_k(input));
             completed = by_diagonal((dk * 25.4 - 199.7) / 25.4, (dk * 25.4 + 217.1) / 25.4, true);
             break;
         }
@@ -317,23 +306,21 @@ bool Throw::place_vertically(double angle, float throw_distance, std::int16_t po
         }
         }
         if (!completed) return false;
-        for (Control* hidden : {static_cast<Control*>(&line_flr_proj), static_cast<Control*>(&line_flr_ceiling),
-                                static_cast<Control*>(&line_TD), static_cast<Control*>(&lblflr_ceiling)})
-            hidden->Visible = false;
+        set_visible({&line_flr_proj, &line_flr_ceiling, &line_TD, &lblflr_ceiling}, false);
     }
 
     const double c = st.screen_center_y;
     screen_pic.Visible = true;
     line_Vsize.Y2 = screen_pic.Y2;
     line_Vsize.Y1 = screen_pic.Y1;
-    lblVsize.Top = static_cast<float>(rounded(double(line_Vsize.Y1) + line_Vsize.Y2) / 2 - 105);
+    lblVsize.Top = height_label_top(line_Vsize.Y1, line_Vsize.Y2, 105);
     lblVsize.Left = line_Vsize.X1 - 170;
     lblVsize.set_caption(format_length(st.screen_height));
     line_TD.Y2 = static_cast<float>(c);
     line_Hcent.Y1 = static_cast<float>(c);
     line_Hcent.Y2 = floor_y;
     lblHcent.set_caption(format_length(static_cast<float>((line_Hcent.Y2 - c) / s)));
-    lblHcent.Top = static_cast<float>(rounded(double(line_Hcent.Y1) + line_Hcent.Y2) / 2 - 105);
+    lblHcent.Top = height_label_top(line_Hcent.Y1, line_Hcent.Y2, 105);
     return fits;
 }
 

@@ -2,12 +2,13 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string_view>
 
 #include "catalogue/item_ref.h"
 
 namespace lumetra {
+
+class Throw;
 
 // Where a CRT model's picture stands in each position: K in inches, caps and lens
 // offsets in twips (they do not follow the scale).
@@ -19,6 +20,9 @@ struct CrtPictureRow {
     double bottom_k, bottom_cap, bottom_lens;
 };
 const CrtPictureRow& crt_picture_row(int series);
+// The first checked CRT model in the order the side view tests them (0, 4, 1, 2, 3);
+// -1 for none.
+int checked_crt_series(const Throw& w);
 
 // What the fixed-panel offsets depend on.
 struct OffsetInput {

@@ -418,20 +418,12 @@ void Throw::size_box_enter(TextBox& box)
         refuse_box(box);
         return;
     }
-    const double inches = to_inches(*number);
-    const bool held = row.request == update_from_diagonal ? to_int16(inches).has_value() : fits_float(inches);
     s.update_request = row.request;
     Screens& calculator = program_.screens();
-    if (held) {
-        if (row.request == update_from_diagonal) s.screen_diagonal = *to_int16(inches);
-        else (row.request == update_from_height ? s.screen_height : s.screen_width) = static_cast<float>(inches);
-        calculator.updatescrn.press();
-    } else {
-        // A size too large to be held takes the calculator's own reset for it; then
-        // the hand-over that updatescrn would run.
-        calculator.recompute_typed_size(row.recompute_index, inches);
-        calculator.Calc_Click();
-    }
+    // The calculator holds the size or, when it is too large, takes its own reset;
+    // then the hand-over that updatescrn runs.
+    calculator.recompute_typed_size(row.recompute_index, to_inches(*number));
+    calculator.Calc_Click();
     for (const SizeBoxRow& other : size_boxes) Text1(other.index).Enabled = true;
 }
 

@@ -254,6 +254,8 @@ private:
     void append_page();
     std::vector<std::pair<std::string_view, std::unique_ptr<ControlArray<Image>>>> projector_pictures_;
     void build_projector_pictures();
+    // A height label left of its dimension line, centred on it and kept above the floor.
+    void place_height_label(const Line& line, Label& label, int lift);
     Program& program_;
     std::vector<std::unique_ptr<MenuItem>> projector_menu_;
     std::vector<ModelMenuItems> model_menus_;  // menu order

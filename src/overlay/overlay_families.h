@@ -24,12 +24,7 @@ struct ItemList {
     std::array<ItemSet, capacity> sets{};
     std::size_t count = 0;
 
-    constexpr bool contains(const ItemRef& item) const
-    {
-        for (std::size_t i = 0; i < count; ++i)
-            if (sets[i].contains(item)) return true;
-        return false;
-    }
+    constexpr bool contains(const ItemRef& item) const { return in_sets(std::span(sets).first(count), item); }
     constexpr bool empty() const { return count == 0; }
 };
 

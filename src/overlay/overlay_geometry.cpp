@@ -1,20 +1,10 @@
 #include "overlay/overlay_geometry.h"
 
-#include <cmath>
-#include <limits>
+#include "platform/basic.h"
 
 namespace lumetra {
 
 namespace {
-
-// Nearest whole number, halves to even, held within 32 bits.
-std::int64_t round_even_saturated(double value)
-{
-    if (std::isnan(value)) return 0;
-    const double lowest = std::numeric_limits<std::int32_t>::min();
-    const double highest = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int64_t>(std::nearbyint(std::fmax(lowest, std::fmin(highest, value))));
-}
 
 float to_float(double value) { return static_cast<float>(value); }
 
@@ -33,7 +23,7 @@ HeightDimensionX height_dimension_x(float screen_line_x, std::int32_t projector_
 
 std::int32_t range_length(float far_throw, float near_throw)
 {
-    return static_cast<std::int32_t>(round_even_saturated(static_cast<double>(far_throw) - static_cast<double>(near_throw)));
+    return to_int32_saturated(static_cast<double>(far_throw) - static_cast<double>(near_throw));
 }
 
 float with_hole_offset(float near_throw, double lens_to_hole)

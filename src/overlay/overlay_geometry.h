@@ -1,7 +1,5 @@
 #pragma once
 
-#include "diagram/side_view.h"
-
 #include <cstdint>
 #include <optional>
 

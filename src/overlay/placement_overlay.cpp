@@ -1,5 +1,3 @@
-#include <initializer_list>
-
 #include "app/program.h"
 #include "installation/throw_form.h"
 #include "overlay/overlay_families.h"
@@ -16,11 +14,6 @@ float bottom_of(const Image& picture) { return picture.Top + picture.Height; }
 float right_of(const Image& picture) { return picture.Left + picture.Width; }
 
 void place_box(Image& picture, const Box& box) { place(picture, box.left, box.top, box.width, box.height); }
-
-void set_visible(std::initializer_list<Control*> controls, bool visible)
-{
-    for (Control* c : controls) c->Visible = visible;
-}
 
 void write_note(TextBox& notes, std::string_view note)
 {
@@ -206,9 +199,7 @@ void Throw::prepare_overlay()
     lineFlr_HTD.Y1 = height.Top;
     lineFlr_HTD.Y2 = lineFlr_HTD.Y1;
     line_flr_proj.Y1 = lineFlr_HTD.Y1;
-    lblflr_proj.Left = line_flr_proj.X1 - 180;
-    lblflr_proj.Top = height_label_top(line_flr_proj.Y1, line_flr_proj.Y2);
-    lblflr_proj.Top = kept_above_floor(lblflr_proj.Top, lblflr_proj.Height, Line2.Y2);
+    place_height_label(line_flr_proj, lblflr_proj, 115);
     lblflr_proj.set_caption(format_length(static_cast<float>((line_flr_proj.Y2 - static_cast<double>(line_flr_proj.Y1)) / drawing_scale)));
     lblflr_ceiling.Top = lblflr_proj.Top + 250;
     lblflr_ceiling.Top = kept_above_floor(lblflr_ceiling.Top, lblflr_ceiling.Height, Line2.Y2);

@@ -161,6 +161,12 @@ std::int32_t to_int32_checked(double value)
     throw std::overflow_error("value does not fit a 32-bit integer");
 }
 
+std::int32_t to_int32_saturated(double value)
+{
+    if (std::isnan(value)) return 0;
+    return to_int32(value).value_or(value < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max());
+}
+
 std::optional<std::int16_t> add_int16(std::int16_t a, std::int16_t b)
 {
     const int sum = int{a} + int{b};

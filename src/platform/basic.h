@@ -16,6 +16,10 @@ std::optional<std::int32_t> to_int32(double value);
 std::int16_t to_int16_checked(double value);
 std::int32_t to_int32_checked(double value);
 
+// Halves to even, and what 32 bits cannot hold becomes the nearest end of the range;
+// NaN gives 0.
+std::int32_t to_int32_saturated(double value);
+
 // Integer arithmetic that must stay in 16 bits: nullopt on overflow.
 std::optional<std::int16_t> add_int16(std::int16_t a, std::int16_t b);
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -103,6 +104,12 @@ private:
     int index_;
     Container* container_ = nullptr;
 };
+
+// Shows or hides each of the controls.
+inline void set_visible(std::initializer_list<Control*> controls, bool visible)
+{
+    for (Control* c : controls) c->Visible = visible;
+}
 
 // Sets a control's Left, Top, Width and Height in one call.
 inline void place(Control& c, float left, float top, float width, float height)

@@ -31,6 +31,22 @@ TEST(Int32Rounding, HalvesToEvenAndRefusesWhatDoesNotFit)
     EXPECT_THROW(to_int16_checked(40000), std::overflow_error);
 }
 
+TEST(Int32Saturated, HalvesToEvenAndHoldsAtTheEnds)
+{
+    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    const struct {
+        double value;
+        std::int32_t expected;
+    } cases[] = {
+        {80.5, 80}, {81.5, 82}, {-0.5, 0}, {-1.5, -2}, {2147483646.5, 2147483646}, {2147483647.5, highest},
+        {1e300, highest}, {infinity, highest}, {-2147483648.5, lowest}, {-2147483649.5, lowest}, {-infinity, lowest},
+        {std::nan(""), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(to_int32_saturated(c.value), c.expected) << c.value;
+}
+
 template <typename Value>
 struct MaskCase {
     Value value;
