@@ -190,7 +190,7 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------------------
 
-FormWindow::FormWindow(QtDesktop& desktop, Form& form) : desktop_(&desktop), form_(&form)
+FormWindow::FormWindow(QtDesktop& desktop, Form& form) : desktop_(&desktop), form_(&form), shown_load_(form.load_count())
 {
     setObjectName(to_qstring(form.name()));
     set_accessible_id(*this, form.name());
@@ -742,7 +742,6 @@ void FormWindow::set_takes_focus(bool takes_focus)
 void FormWindow::sync_window()
 {
     Form& f = *form_;
-    if (!f.loaded()) reloaded_ = true;
     const TwipsPerPixel s = scale();
     if (!window_applied_ || f.Caption != caption_) {
         // An empty title would show the application's name instead.
@@ -1288,7 +1287,7 @@ void FormWindow::showEvent(QShowEvent* event)
     first_focus_pending_ = true;
     // A form loaded again starts afresh: the focus on its first control, not where
     // the last showing left it.
-    if (std::exchange(reloaded_, false)) focus_first_control();
+    if (std::exchange(shown_load_, form_->load_count()) != form_->load_count()) focus_first_control();
 }
 
 void FormWindow::focus_first_control()

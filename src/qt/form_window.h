@@ -195,7 +195,7 @@ private:
     bool topmost_ = false;
     bool form_topmost_seen_ = false;
     bool first_focus_pending_ = false;
-    bool reloaded_ = false;  // unloaded since it was last shown
+    int shown_load_;  // the form's load count when the window was last shown
     std::vector<double> tab_order_;
 };
 
