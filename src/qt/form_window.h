@@ -82,6 +82,8 @@ public:
 
     // Shown through show_without_activating: the form may not count itself visible.
     bool shown_unactivated = false;
+    // And the window it was shown over (none: no window of ours was active then).
+    const QWidget* shown_over = nullptr;
     // Running modally: a dialog of the window it was opened from.
     bool shown_modal = false;
 

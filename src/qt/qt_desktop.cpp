@@ -192,19 +192,22 @@ void QtDesktop::window_activated(Form& form)
 void QtDesktop::hide_tips(const QWidget* owner)
 {
     if (closing_ || ended_) return;
-    for (const auto& [tip, over] : tips_) {
+    std::vector<Form*> tips;
+    for (const auto& [form, window] : windows_) {
         // A tip shown while no window of ours was active belongs to each of them.
-        if ((owner && over && over != owner) || !tip->Visible()) continue;
-        Form* form = tip;
-        deliver([form] {
-            if (form->Visible()) form->hide();
-        });
+        const QWidget* over = window->shown_over;
+        if (window->shown_unactivated && form->Visible() && !(owner && over && over != owner)) tips.push_back(&window->form());
     }
+    for (Form* tip : tips)
+        deliver([tip] {
+            if (tip->Visible()) tip->hide();
+        });
 }
 
 void QtDesktop::owner_gone(const QWidget& window)
 {
-    hide_tips(&window);
+    // The program may be hiding the window in a handler of its own.
+    QTimer::singleShot(0, context_.get(), [this, owner = &window] { hide_tips(owner); });
 }
 
 void QtDesktop::pointer_left()
@@ -509,9 +512,7 @@ void QtDesktop::show_without_activating(Form& form)
     // an "always on top" one included, and goes behind another with it.
     QWidget* owner = dialog_parent();
     own_by(w, owner);
-    auto tip = std::find_if(tips_.begin(), tips_.end(), [&](const auto& t) { return t.first == &form; });
-    if (tip == tips_.end()) tips_.emplace_back(&form, owner);
-    else tip->second = owner;
+    w.shown_over = owner;
     w.setAttribute(Qt::WA_ShowWithoutActivating, true);
     w.show();
     w.setAttribute(Qt::WA_ShowWithoutActivating, false);

@@ -668,5 +668,22 @@ TEST_F(FrontEnd, AFormLoadedAgainStartsOnItsFirstControl)
               QStringLiteral("ok"));
 }
 
+// The program hiding a window goes on with its handler before the tip over that
+// window goes with it.
+TEST_F(FrontEnd, ATipGoesWithItsWindowAfterTheHandlerThatHidItReturns)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    desktop.deliver([this] { about.show_without_activating(); });
+    ASSERT_TRUE(desktop.window(about)->isVisible());
+    bool tip_up_in_handler = false;
+    desktop.deliver([&] {
+        form.hide();
+        tip_up_in_handler = about.Visible();
+    });
+    EXPECT_TRUE(tip_up_in_handler);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !about.Visible() && !desktop.window(about)->isVisible(); }));
+}
+
 }  // namespace
 }  // namespace lumetra
