@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/error.h"
 #include "qt/deferred_icons.h"
@@ -452,7 +453,7 @@ void QtDesktop::hide_form(Form& form)
 {
     FormWindow* w = window(form);
     if (!w) return;
-    w->shown_unactivated = false;
+    const bool tip = std::exchange(w->shown_unactivated, false);
     for (auto& [f, loop] : modal_loops_)
         if (f == &form) loop->exit();
     w->hide();
@@ -462,6 +463,8 @@ void QtDesktop::hide_form(Form& form)
         w->sync();
     }
     if (active_form_ == &form) active_form_ = nullptr;
+    // A tip comes back with the next hover: its window and the pictures it uncovers stay.
+    if (tip) return;
     // Once the event that hid it is over: the window may be the one handling it.
     QTimer::singleShot(0, context_.get(), [this, &form] {
         FormWindow* hidden = window(form);
