@@ -625,7 +625,6 @@ void FormWindow::find_buddies()
         } else {
             buddy = caption_label(controls, box, [](const Label& l) { return has_access_key(l.Caption()); });
         }
-        v.buddy = buddy;
         // A caption without an access key still names the box for a screen reader.
         v.name_label = buddy ? buddy : caption_label(controls, box, [](const Label& l) {
             return !Label::strip_access_key(l.Caption()).empty();

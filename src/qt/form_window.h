@@ -122,7 +122,6 @@ private:
         std::string text;
         bool text_has_buddy = false;
         std::vector<std::string> items;
-        const Label* buddy = nullptr;       // gives a box its access key
         const Label* name_label = nullptr;  // names a box or list for screen readers
         const Control* stepped = nullptr;   // the box a spin button steps
         QString accessible_name;
