@@ -33,14 +33,20 @@ namespace lumetra {
 
 namespace {
 
+int rounded(double px)
+{
+    return static_cast<int>(std::lround(px));
+}
+
 int to_px(float twips, double twips_per_pixel)
 {
-    return static_cast<int>(std::lround(twips / twips_per_pixel));
+    return rounded(twips / twips_per_pixel);
 }
 
 QRect pixel_rect(const Control& c, TwipsPerPixel s)
 {
-    return {to_px(c.Left, s.x), to_px(c.Top, s.y), std::max(0, to_px(c.Width, s.x)), std::max(0, to_px(c.Height, s.y))};
+    const QRectF area = pixel_area(c, s);
+    return {rounded(area.x()), rounded(area.y()), std::max(0, rounded(area.width())), std::max(0, rounded(area.height()))};
 }
 
 bool is_graphic(ControlKind kind)
@@ -125,8 +131,7 @@ Image* Canvas::image_at(QPointF position) const
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         Control* c = *it;
         if (c->kind() != ControlKind::image || c->container() != container_ || !c->Visible) continue;
-        const QRectF area(c->Left / scale.x, c->Top / scale.y, c->Width / scale.x, c->Height / scale.y);
-        if (area.contains(position)) return static_cast<Image*>(c);
+        if (pixel_area(*c, scale).contains(position)) return static_cast<Image*>(c);
     }
     return nullptr;
 }
