@@ -471,6 +471,11 @@ void FormWindow::build_menus()
         else if (!top->children().empty()) add_submenu(*top, menu_bar_->addMenu(to_qstring(top->Caption)));
         else menu_bar_->addAction(command_action(*top));
     }
+    make_shortcut_actions();
+}
+
+void FormWindow::make_shortcut_actions()
+{
     for (MenuItem* item : menu_structure_)
         if (item->children().empty() && !item->is_separator() && !item->Shortcut.empty()) command_action(*item);
 }
@@ -551,6 +556,21 @@ bool names_others(ControlKind kind)
     return kind == ControlKind::text_box || kind == ControlKind::combo_box;
 }
 
+// The control that `fits` nearest on the left of `of`, overlapping it by 60 twips at most.
+const Control* nearest_on_left(const std::vector<Control*>& controls, const Control& of, const std::function<bool(const Control&)>& fits)
+{
+    const Control* found = nullptr;
+    double best = 1e30;
+    for (const Control* c : controls) {
+        const double gap = of.Left - (c->Left + c->Width);
+        if (gap >= -60 && std::abs(gap) < best && fits(*c)) {
+            best = std::abs(gap);
+            found = c;
+        }
+    }
+    return found;
+}
+
 // The label that captions a box: the nearest one on the box's left and level with
 // it, else the nearest one above it and overlapping it sideways (where a form puts
 // a caption whatever the order its controls were made in), else the label made
@@ -567,19 +587,14 @@ const Label* caption_label(const std::vector<Control*>& controls, const Control&
                    d->Left + d->Width <= right && d->Top >= top && d->Top + d->Height <= bottom;
         });
     };
+    const Control* level = nearest_on_left(controls, box, [&](const Control& c) {
+        const double mid_y = c.Top + c.Height / 2;
+        return candidate(&c) && mid_y >= box.Top && mid_y <= box.Top + box.Height &&
+               !box_between(c.Left + c.Width - 60, box.Top - box.Height, box.Left + 60, box.Top + 2 * box.Height);
+    });
+    if (level) return static_cast<const Label*>(level);
     const Label* found = nullptr;
     double best = 1e30;
-    for (const Control* c : controls) {
-        if (!candidate(c)) continue;
-        const double mid_y = c->Top + c->Height / 2;
-        const double gap_left = box.Left - (c->Left + c->Width);
-        if (mid_y >= box.Top && mid_y <= box.Top + box.Height && gap_left >= -60 && std::abs(gap_left) < best &&
-            !box_between(c->Left + c->Width - 60, box.Top - box.Height, box.Left + 60, box.Top + 2 * box.Height)) {
-            best = std::abs(gap_left);
-            found = static_cast<const Label*>(c);
-        }
-    }
-    if (found) return found;
     for (const Control* c : controls) {
         if (!candidate(c)) continue;
         const bool overlaps = c->Left < box.Left + box.Width && box.Left < c->Left + c->Width;
@@ -599,18 +614,10 @@ const Label* caption_label(const std::vector<Control*>& controls, const Control&
 // The box a spin button steps: the nearest one on its left and level with it.
 const Control* stepped_box(const std::vector<Control*>& controls, const Control& spin)
 {
-    const Control* found = nullptr;
-    double best = 1e30;
-    for (const Control* c : controls) {
-        if (c->kind() != ControlKind::text_box || c->container() != spin.container()) continue;
-        const double mid_y = spin.Top + spin.Height / 2;
-        const double gap = spin.Left - (c->Left + c->Width);
-        if (mid_y >= c->Top && mid_y <= c->Top + c->Height && gap >= -60 && std::abs(gap) < best) {
-            best = std::abs(gap);
-            found = c;
-        }
-    }
-    return found;
+    const double mid_y = spin.Top + spin.Height / 2;
+    return nearest_on_left(controls, spin, [&](const Control& c) {
+        return c.kind() == ControlKind::text_box && c.container() == spin.container() && mid_y >= c.Top && mid_y <= c.Top + c.Height;
+    });
 }
 
 }  // namespace
@@ -1056,8 +1063,7 @@ void FormWindow::sync_menus()
     if (!menu_bar_) return;
     bool any_top_visible = false;
     // An item whose menu never opened waits for it, unless it gains a shortcut.
-    for (MenuItem* item : menu_structure_)
-        if (!item->Shortcut.empty() && item->children().empty() && !item->is_separator()) command_action(*item);
+    make_shortcut_actions();
     for (MenuView& m : menus_) {
         sync_menu_item(m);
         if (!m.item->parent() && m.item->Visible) any_top_visible = true;

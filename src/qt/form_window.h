@@ -148,6 +148,8 @@ private:
     MenuView& add_menu_view(MenuItem& item, QAction* action, QMenu* menu);
     void add_submenu(MenuItem& item, QMenu* menu);
     QAction* command_action(MenuItem& item);
+    // The commands with a shortcut, wherever they sit: their keys work at once.
+    void make_shortcut_actions();
     void fill_menu(MenuItem& parent);
     void sync_menu_item(MenuView& m);
     std::vector<MenuItem*> menu_items() const;
