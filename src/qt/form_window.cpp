@@ -712,7 +712,11 @@ void FormWindow::apply_window_flags()
     }
     if (topmost_) flags |= Qt::WindowStaysOnTopHint;
     if (windowFlags() & Qt::WindowDoesNotAcceptFocus) flags |= Qt::WindowDoesNotAcceptFocus;
-    form_canvas_->draw_border = title_bar ? false : f.border_style != BorderStyle::none;
+    const bool border = title_bar ? false : f.border_style != BorderStyle::none;
+    if (form_canvas_->draw_border != border) {
+        form_canvas_->draw_border = border;
+        form_canvas_->update();
+    }
     layout_->setSizeConstraint(resizable ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
     flags_key_ = flags_key();
     if (flags == windowFlags()) return;
@@ -987,8 +991,7 @@ void FormWindow::sync_accessible_name(View& v)
     v.named_by = label;
     v.name_caption = caption;
     const QString name = label ? accessible_text(caption) : QString();
-    if (name == v.accessible_name && v.applied) return;
-    v.accessible_name = name;
+    if (name == v.widget->accessibleName() && v.applied) return;
     if (auto* arrows = dynamic_cast<SpinArrows*>(v.widget)) {
         arrows->setAccessibleName(name);
         arrows->up_button()->setAccessibleName(spin_name(name, tr("Up")));
@@ -1035,10 +1038,6 @@ std::array<double, 14> look_of(const Control& c)
 
 void FormWindow::sync_canvases()
 {
-    if (form_canvas_->draw_border != border_drawn_) {
-        border_drawn_ = form_canvas_->draw_border;
-        form_canvas_->update();
-    }
     // Only where a picture, line or shape was and now is gets painted again.
     const TwipsPerPixel s = scale();
     for (View& v : views_) {

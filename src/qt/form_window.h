@@ -124,7 +124,6 @@ private:
         std::vector<std::string> items;
         const Label* name_label = nullptr;  // names a box or list for screen readers
         const Control* stepped = nullptr;   // the box a spin button steps
-        QString accessible_name;
         const Label* named_by = nullptr;  // and its caption, as the name was made from them
         std::string name_caption;
         // A line, shape or image as last drawn, and where.
@@ -176,7 +175,6 @@ private:
     QVBoxLayout* layout_;
     QWidget* client_;
     bool dying_ = false;
-    bool border_drawn_ = false;
     Canvas* form_canvas_;
     QMenuBar* menu_bar_ = nullptr;
     std::vector<View> views_;
