@@ -1132,7 +1132,7 @@ void FormWindow::sync_tab_order()
 {
     // What the order depends on: each control's place, container and tab index.
     std::vector<double> key;
-    key.reserve(views_.size() * 4);
+    key.reserve(views_.size() * 5);
     for (const View& v : views_) {
         const Control& c = *v.control;
         key.insert(key.end(), {static_cast<double>(c.TabIndex), c.Left, c.Top, c.Height,

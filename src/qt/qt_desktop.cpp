@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QInputDialog>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
