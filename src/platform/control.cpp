@@ -184,9 +184,66 @@ void TextBox::user_type(std::int16_t key_ascii)
     if (on_change) on_change();
 }
 
-void TextBox::user_type_text(const std::string& text)
+namespace {
+
+// The largest character code a key press can carry.
+constexpr char32_t max_key_code = 32767;
+
+// The character of UTF-8 text that starts at `at`; `at` moves on to the next one.
+char32_t next_character(const std::string& text, std::size_t& at)
 {
-    for (char c : text) user_type(static_cast<std::int16_t>(static_cast<unsigned char>(c)));
+    const auto lead = static_cast<unsigned char>(text[at++]);
+    int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+    char32_t c = more == 0 ? lead : lead & (0x3F >> more);
+    for (; more > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; --more, ++at)
+        c = (c << 6) | (static_cast<unsigned char>(text[at]) & 0x3F);
+    return c;
+}
+
+// At most max_bytes of text, never cutting a character in two.
+std::string utf8_prefix(const std::string& text, std::size_t max_bytes)
+{
+    std::size_t end = 0;
+    for (std::size_t next = 0; next < text.size();) {
+        next_character(text, next);
+        if (next > max_bytes) break;
+        end = next;
+    }
+    return text.substr(0, end);
+}
+
+}  // namespace
+
+bool TextBox::user_type_text(const std::string& text)
+{
+    const bool filtered = static_cast<bool>(on_key_press);
+    bool typed = false;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t start = at;
+        const char32_t c = next_character(text, at);
+        if (c < 128 || (filtered && c <= max_key_code)) user_type(static_cast<std::int16_t>(c));
+        else if (!filtered) user_insert_text(text.substr(start, at - start));
+        else continue;  // a key press could not see it, so it cannot pass
+        typed = true;
+    }
+    return typed;
+}
+
+void TextBox::user_insert_text(const std::string& text)
+{
+    const int size = static_cast<int>(text_.size());
+    const int start = std::clamp(SelStart, 0, size);
+    const int length = std::clamp(SelLength, 0, size - start);
+    std::string insert = text;
+    if (MaxLength > 0) insert = utf8_prefix(insert, static_cast<std::size_t>(std::max(0, MaxLength - (size - length))));
+    if (insert.empty() && length == 0) return;
+    std::string next = text_;
+    next.replace(start, length, insert);
+    user_replace_text(next);
+    if (text_ == next) {
+        SelStart = start + static_cast<int>(insert.size());
+        SelLength = 0;
+    }
 }
 
 void TextBox::user_press_enter()

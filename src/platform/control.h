@@ -162,7 +162,14 @@ public:
     // (set it to 0); otherwise it replaces the selection. Beyond ASCII the key code
     // is the character's code point (up to 32767).
     void user_type(std::int16_t key_ascii);
-    void user_type_text(const std::string& text);
+    // Text the user types or pastes, character by character: ASCII goes through the
+    // key press, Backspace and Enter included; a character beyond it does too where
+    // there is a key press and its code fits a key code, and goes in without one
+    // where there is none. False when no character was left to type.
+    bool user_type_text(const std::string& text);
+    // Text that reaches the box without a key press (a paste, a cut): it replaces the
+    // selection, cut to the max length without splitting a character.
+    void user_insert_text(const std::string& text);
     // Enter, as the user presses it: a key press of code 13, never inserted.
     void user_press_enter();
     // Pasting or editing that bypasses the key press (as a paste does).

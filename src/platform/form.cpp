@@ -23,6 +23,7 @@ void Form::load()
 {
     if (loaded_) return;
     loaded_ = true;
+    ++load_count_;
     if (ever_loaded_) restore_design();
     ever_loaded_ = true;
     if (on_load) on_load();

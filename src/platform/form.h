@@ -41,6 +41,8 @@ public:
     bool Topmost = false;
 
     bool loaded() const { return loaded_; }
+    // Grows with each load: tells a form loaded again from one only shown again.
+    int load_count() const { return load_count_; }
     bool Visible() const { return visible_; }
     bool is_modal() const { return modal_; }
     WindowState window_state() const { return window_state_; }
@@ -91,6 +93,7 @@ private:
     std::string name_;
     bool loaded_ = false;
     bool ever_loaded_ = false;
+    int load_count_ = 0;
     bool visible_ = false;
     bool modal_ = false;
     WindowState window_state_ = WindowState::normal;

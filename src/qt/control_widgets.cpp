@@ -32,43 +32,11 @@ int utf8_length(unsigned char lead)
     return 1;
 }
 
-// At most max_bytes of text, never cutting a character in two.
-std::string utf8_prefix(const std::string& text, std::size_t max_bytes)
-{
-    std::size_t end = 0;
-    while (end < text.size()) {
-        const std::size_t next = end + static_cast<std::size_t>(utf8_length(static_cast<unsigned char>(text[end])));
-        if (next > max_bytes) break;
-        end = next;
-    }
-    return text.substr(0, end);
-}
-
 std::pair<int, int> selection_of(const TextBox& box)
 {
     const int size = static_cast<int>(box.Text().size());
     const int start = std::clamp(box.SelStart, 0, size);
     return {start, std::clamp(box.SelLength, 0, size - start)};
-}
-
-// Text that reaches the box without a key press: a paste, a cut, a non-ASCII
-// character. Max length applies, as to typing.
-void insert_unfiltered(TextBox& box, const std::string& inserted)
-{
-    const auto [start, length] = selection_of(box);
-    std::string insert = inserted;
-    if (box.MaxLength > 0) {
-        const int room = box.MaxLength - (static_cast<int>(box.Text().size()) - length);
-        insert = utf8_prefix(insert, static_cast<std::size_t>(std::max(0, room)));
-    }
-    if (insert.empty() && length == 0) return;
-    std::string next = box.Text();
-    next.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(length), insert);
-    box.user_replace_text(next);
-    if (box.Text() == next) {
-        box.SelStart = start + static_cast<int>(insert.size());
-        box.SelLength = 0;
-    }
 }
 
 // Runs the box's GotFocus; true when that moved the box's selection.
@@ -179,33 +147,16 @@ bool TextInput::key_press(QKeyEvent* event)
     return false;
 }
 
-namespace {
-
-// The largest character code a key press can carry.
-constexpr char32_t max_key_code = 32767;
-
-}  // namespace
-
 void TextInput::type_text(const QString& text)
 {
-    // Typed text goes through the key press character by character, where there is one.
+    // Control characters come as keys of their own: a tab or line break in pasted
+    // text is not typed.
+    QString printable = text;
+    printable.remove(QRegularExpression(QStringLiteral("[\\x{0}-\\x{1f}\\x{7f}]")));
     TextBox* box = box_;
-    const bool filtered = refuses_unfiltered_input();
-    std::vector<std::pair<std::int16_t, std::string>> steps;
-    for (const char32_t c : text.toUcs4()) {
-        if (c < 32 || c == 127) continue;
-        if (c <= max_key_code && (filtered || c < 127)) steps.emplace_back(static_cast<std::int16_t>(c), std::string());
-        else if (!filtered) steps.emplace_back(0, to_std(QString::fromUcs4(&c, 1)));
-    }
-    if (steps.empty()) {
-        QApplication::beep();
-        return;
-    }
-    window_->deliver([box, steps] {
-        for (const auto& [code, other] : steps) {
-            if (code != 0) box->user_type(code);
-            else insert_unfiltered(*box, other);
-        }
+    const std::string typed = to_std(printable);
+    window_->deliver([box, typed] {
+        if (!box->user_type_text(typed)) QApplication::beep();
     });
 }
 
@@ -232,7 +183,7 @@ void TextInput::paste(const QString& text)
     }
     TextBox* box = box_;
     const std::string bytes = to_std(insert);
-    window_->deliver([box, bytes] { insert_unfiltered(*box, bytes); });
+    window_->deliver([box, bytes] { box->user_insert_text(bytes); });
 }
 
 void TextInput::cut()
@@ -243,7 +194,7 @@ void TextInput::cut()
     // Removing text is no typing: the key press does not see it, as with Delete.
     if (box_->Locked) return;
     TextBox* box = box_;
-    window_->deliver([box] { insert_unfiltered(*box, std::string()); });
+    window_->deliver([box] { box->user_insert_text(std::string()); });
 }
 
 void TextInput::delete_forward()

@@ -35,8 +35,6 @@ public:
     bool refuses_unfiltered_input() const;
 
 private:
-    void replace_selection(const std::string& inserted, bool refuse_when_filtered);
-
     FormWindow* window_;
     TextBox* box_;
 };

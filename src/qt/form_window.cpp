@@ -33,14 +33,20 @@ namespace lumetra {
 
 namespace {
 
+int rounded(double px)
+{
+    return static_cast<int>(std::lround(px));
+}
+
 int to_px(float twips, double twips_per_pixel)
 {
-    return static_cast<int>(std::lround(twips / twips_per_pixel));
+    return rounded(twips / twips_per_pixel);
 }
 
 QRect pixel_rect(const Control& c, TwipsPerPixel s)
 {
-    return {to_px(c.Left, s.x), to_px(c.Top, s.y), std::max(0, to_px(c.Width, s.x)), std::max(0, to_px(c.Height, s.y))};
+    const QRectF area = pixel_area(c, s);
+    return {rounded(area.x()), rounded(area.y()), std::max(0, rounded(area.width())), std::max(0, rounded(area.height()))};
 }
 
 bool is_graphic(ControlKind kind)
@@ -125,8 +131,7 @@ Image* Canvas::image_at(QPointF position) const
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         Control* c = *it;
         if (c->kind() != ControlKind::image || c->container() != container_ || !c->Visible) continue;
-        const QRectF area(c->Left / scale.x, c->Top / scale.y, c->Width / scale.x, c->Height / scale.y);
-        if (area.contains(position)) return static_cast<Image*>(c);
+        if (pixel_area(*c, scale).contains(position)) return static_cast<Image*>(c);
     }
     return nullptr;
 }
@@ -190,7 +195,7 @@ void Canvas::mouseMoveEvent(QMouseEvent* event)
 
 // ---------------------------------------------------------------------------
 
-FormWindow::FormWindow(QtDesktop& desktop, Form& form) : desktop_(&desktop), form_(&form)
+FormWindow::FormWindow(QtDesktop& desktop, Form& form) : desktop_(&desktop), form_(&form), shown_load_(form.load_count())
 {
     setObjectName(to_qstring(form.name()));
     set_accessible_id(*this, form.name());
@@ -466,6 +471,11 @@ void FormWindow::build_menus()
         else if (!top->children().empty()) add_submenu(*top, menu_bar_->addMenu(to_qstring(top->Caption)));
         else menu_bar_->addAction(command_action(*top));
     }
+    make_shortcut_actions();
+}
+
+void FormWindow::make_shortcut_actions()
+{
     for (MenuItem* item : menu_structure_)
         if (item->children().empty() && !item->is_separator() && !item->Shortcut.empty()) command_action(*item);
 }
@@ -546,6 +556,21 @@ bool names_others(ControlKind kind)
     return kind == ControlKind::text_box || kind == ControlKind::combo_box;
 }
 
+// The control that `fits` nearest on the left of `of`, overlapping it by 60 twips at most.
+const Control* nearest_on_left(const std::vector<Control*>& controls, const Control& of, const std::function<bool(const Control&)>& fits)
+{
+    const Control* found = nullptr;
+    double best = 1e30;
+    for (const Control* c : controls) {
+        const double gap = of.Left - (c->Left + c->Width);
+        if (gap >= -60 && std::abs(gap) < best && fits(*c)) {
+            best = std::abs(gap);
+            found = c;
+        }
+    }
+    return found;
+}
+
 // The label that captions a box: the nearest one on the box's left and level with
 // it, else the nearest one above it and overlapping it sideways (where a form puts
 // a caption whatever the order its controls were made in), else the label made
@@ -562,19 +587,14 @@ const Label* caption_label(const std::vector<Control*>& controls, const Control&
                    d->Left + d->Width <= right && d->Top >= top && d->Top + d->Height <= bottom;
         });
     };
+    const Control* level = nearest_on_left(controls, box, [&](const Control& c) {
+        const double mid_y = c.Top + c.Height / 2;
+        return candidate(&c) && mid_y >= box.Top && mid_y <= box.Top + box.Height &&
+               !box_between(c.Left + c.Width - 60, box.Top - box.Height, box.Left + 60, box.Top + 2 * box.Height);
+    });
+    if (level) return static_cast<const Label*>(level);
     const Label* found = nullptr;
     double best = 1e30;
-    for (const Control* c : controls) {
-        if (!candidate(c)) continue;
-        const double mid_y = c->Top + c->Height / 2;
-        const double gap_left = box.Left - (c->Left + c->Width);
-        if (mid_y >= box.Top && mid_y <= box.Top + box.Height && gap_left >= -60 && std::abs(gap_left) < best &&
-            !box_between(c->Left + c->Width - 60, box.Top - box.Height, box.Left + 60, box.Top + 2 * box.Height)) {
-            best = std::abs(gap_left);
-            found = static_cast<const Label*>(c);
-        }
-    }
-    if (found) return found;
     for (const Control* c : controls) {
         if (!candidate(c)) continue;
         const bool overlaps = c->Left < box.Left + box.Width && box.Left < c->Left + c->Width;
@@ -594,18 +614,10 @@ const Label* caption_label(const std::vector<Control*>& controls, const Control&
 // The box a spin button steps: the nearest one on its left and level with it.
 const Control* stepped_box(const std::vector<Control*>& controls, const Control& spin)
 {
-    const Control* found = nullptr;
-    double best = 1e30;
-    for (const Control* c : controls) {
-        if (c->kind() != ControlKind::text_box || c->container() != spin.container()) continue;
-        const double mid_y = spin.Top + spin.Height / 2;
-        const double gap = spin.Left - (c->Left + c->Width);
-        if (mid_y >= c->Top && mid_y <= c->Top + c->Height && gap >= -60 && std::abs(gap) < best) {
-            best = std::abs(gap);
-            found = c;
-        }
-    }
-    return found;
+    const double mid_y = spin.Top + spin.Height / 2;
+    return nearest_on_left(controls, spin, [&](const Control& c) {
+        return c.kind() == ControlKind::text_box && c.container() == spin.container() && mid_y >= c.Top && mid_y <= c.Top + c.Height;
+    });
 }
 
 }  // namespace
@@ -625,7 +637,6 @@ void FormWindow::find_buddies()
         } else {
             buddy = caption_label(controls, box, [](const Label& l) { return has_access_key(l.Caption()); });
         }
-        v.buddy = buddy;
         // A caption without an access key still names the box for a screen reader.
         v.name_label = buddy ? buddy : caption_label(controls, box, [](const Label& l) {
             return !Label::strip_access_key(l.Caption()).empty();
@@ -701,7 +712,11 @@ void FormWindow::apply_window_flags()
     }
     if (topmost_) flags |= Qt::WindowStaysOnTopHint;
     if (windowFlags() & Qt::WindowDoesNotAcceptFocus) flags |= Qt::WindowDoesNotAcceptFocus;
-    form_canvas_->draw_border = title_bar ? false : f.border_style != BorderStyle::none;
+    const bool border = title_bar ? false : f.border_style != BorderStyle::none;
+    if (form_canvas_->draw_border != border) {
+        form_canvas_->draw_border = border;
+        form_canvas_->update();
+    }
     layout_->setSizeConstraint(resizable ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
     flags_key_ = flags_key();
     if (flags == windowFlags()) return;
@@ -742,7 +757,6 @@ void FormWindow::set_takes_focus(bool takes_focus)
 void FormWindow::sync_window()
 {
     Form& f = *form_;
-    if (!f.loaded()) reloaded_ = true;
     const TwipsPerPixel s = scale();
     if (!window_applied_ || f.Caption != caption_) {
         // An empty title would show the application's name instead.
@@ -977,8 +991,7 @@ void FormWindow::sync_accessible_name(View& v)
     v.named_by = label;
     v.name_caption = caption;
     const QString name = label ? accessible_text(caption) : QString();
-    if (name == v.accessible_name && v.applied) return;
-    v.accessible_name = name;
+    if (name == v.widget->accessibleName() && v.applied) return;
     if (auto* arrows = dynamic_cast<SpinArrows*>(v.widget)) {
         arrows->setAccessibleName(name);
         arrows->up_button()->setAccessibleName(spin_name(name, tr("Up")));
@@ -1025,10 +1038,6 @@ std::array<double, 14> look_of(const Control& c)
 
 void FormWindow::sync_canvases()
 {
-    if (form_canvas_->draw_border != border_drawn_) {
-        border_drawn_ = form_canvas_->draw_border;
-        form_canvas_->update();
-    }
     // Only where a picture, line or shape was and now is gets painted again.
     const TwipsPerPixel s = scale();
     for (View& v : views_) {
@@ -1053,8 +1062,7 @@ void FormWindow::sync_menus()
     if (!menu_bar_) return;
     bool any_top_visible = false;
     // An item whose menu never opened waits for it, unless it gains a shortcut.
-    for (MenuItem* item : menu_structure_)
-        if (!item->Shortcut.empty() && item->children().empty() && !item->is_separator()) command_action(*item);
+    make_shortcut_actions();
     for (MenuView& m : menus_) {
         sync_menu_item(m);
         if (!m.item->parent() && m.item->Visible) any_top_visible = true;
@@ -1124,7 +1132,7 @@ void FormWindow::sync_tab_order()
 {
     // What the order depends on: each control's place, container and tab index.
     std::vector<double> key;
-    key.reserve(views_.size() * 4);
+    key.reserve(views_.size() * 5);
     for (const View& v : views_) {
         const Control& c = *v.control;
         key.insert(key.end(), {static_cast<double>(c.TabIndex), c.Left, c.Top, c.Height,
@@ -1288,7 +1296,7 @@ void FormWindow::showEvent(QShowEvent* event)
     first_focus_pending_ = true;
     // A form loaded again starts afresh: the focus on its first control, not where
     // the last showing left it.
-    if (std::exchange(reloaded_, false)) focus_first_control();
+    if (std::exchange(shown_load_, form_->load_count()) != form_->load_count()) focus_first_control();
 }
 
 void FormWindow::focus_first_control()

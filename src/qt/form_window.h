@@ -82,6 +82,8 @@ public:
 
     // Shown through show_without_activating: the form may not count itself visible.
     bool shown_unactivated = false;
+    // And the window it was shown over (none: no window of ours was active then).
+    const QWidget* shown_over = nullptr;
     // Running modally: a dialog of the window it was opened from.
     bool shown_modal = false;
 
@@ -120,10 +122,8 @@ private:
         std::string text;
         bool text_has_buddy = false;
         std::vector<std::string> items;
-        const Label* buddy = nullptr;       // gives a box its access key
         const Label* name_label = nullptr;  // names a box or list for screen readers
         const Control* stepped = nullptr;   // the box a spin button steps
-        QString accessible_name;
         const Label* named_by = nullptr;  // and its caption, as the name was made from them
         std::string name_caption;
         // A line, shape or image as last drawn, and where.
@@ -147,6 +147,8 @@ private:
     MenuView& add_menu_view(MenuItem& item, QAction* action, QMenu* menu);
     void add_submenu(MenuItem& item, QMenu* menu);
     QAction* command_action(MenuItem& item);
+    // The commands with a shortcut, wherever they sit: their keys work at once.
+    void make_shortcut_actions();
     void fill_menu(MenuItem& parent);
     void sync_menu_item(MenuView& m);
     std::vector<MenuItem*> menu_items() const;
@@ -173,7 +175,6 @@ private:
     QVBoxLayout* layout_;
     QWidget* client_;
     bool dying_ = false;
-    bool border_drawn_ = false;
     Canvas* form_canvas_;
     QMenuBar* menu_bar_ = nullptr;
     std::vector<View> views_;
@@ -195,7 +196,7 @@ private:
     bool topmost_ = false;
     bool form_topmost_seen_ = false;
     bool first_focus_pending_ = false;
-    bool reloaded_ = false;  // unloaded since it was last shown
+    int shown_load_;  // the form's load count when the window was last shown
     std::vector<double> tab_order_;
 };
 

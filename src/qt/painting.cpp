@@ -29,6 +29,11 @@ QPen line_pen(Color color, double width_px, LineStyle style)
     return pen;
 }
 
+QRectF pixel_area(const Control& control, TwipsPerPixel scale)
+{
+    return {control.Left / scale.x, control.Top / scale.y, control.Width / scale.x, control.Height / scale.y};
+}
+
 void paint_line(QPainter& painter, const Line& line, TwipsPerPixel scale)
 {
     if (line.BorderStyle == LineStyle::transparent) return;
@@ -38,7 +43,7 @@ void paint_line(QPainter& painter, const Line& line, TwipsPerPixel scale)
 
 void paint_shape(QPainter& painter, const Shape& shape, TwipsPerPixel scale)
 {
-    QRectF box(shape.Left / scale.x, shape.Top / scale.y, shape.Width / scale.x, shape.Height / scale.y);
+    QRectF box = pixel_area(shape, scale);
     const bool equal_sides = shape.shape == ShapeKind::square || shape.shape == ShapeKind::circle ||
                              shape.shape == ShapeKind::rounded_square;
     if (equal_sides) {
@@ -77,7 +82,7 @@ void paint_image(QPainter& painter, const Image& image, PictureCache& pictures, 
 {
     QSvgRenderer* svg = pictures.renderer(image.Picture);
     if (!svg) return;
-    const QRectF bounds(image.Left / scale.x, image.Top / scale.y, image.Width / scale.x, image.Height / scale.y);
+    const QRectF bounds = pixel_area(image, scale);
     const QRectF drawn = image.Stretch ? bounds : QRectF(bounds.topLeft(), QSizeF(svg->defaultSize()));
     const QTransform to_device = painter.deviceTransform();
     const bool upright = to_device.type() <= QTransform::TxScale && to_device.m11() > 0 && to_device.m11() == to_device.m22();
@@ -101,7 +106,7 @@ void paint_image(QPainter& painter, const Image& image, PictureCache& pictures, 
 
 QRect painted_area(const Control& control, TwipsPerPixel scale)
 {
-    QRectF area(control.Left / scale.x, control.Top / scale.y, control.Width / scale.x, control.Height / scale.y);
+    QRectF area = pixel_area(control, scale);
     double margin = 1;
     if (control.kind() == ControlKind::line) {
         const auto& line = static_cast<const Line&>(control);

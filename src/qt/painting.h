@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QRectF>
 
 #include "platform/control.h"
 
@@ -17,6 +18,8 @@ struct TwipsPerPixel {
 // the pen is wider than one pixel, as the desktop's own pens are.
 QPen line_pen(Color color, double width_px, LineStyle style);
 
+// Where a control lies in the pixel coordinates of its container, unrounded.
+QRectF pixel_area(const Control& control, TwipsPerPixel scale);
 // Lines, shapes and images are drawn in the pixel coordinates of their container.
 void paint_line(QPainter& painter, const Line& line, TwipsPerPixel scale);
 void paint_shape(QPainter& painter, const Shape& shape, TwipsPerPixel scale);

@@ -58,8 +58,7 @@ constexpr FamilyMatch family_matches[] = {
     {"Helvetica", "Liberation Sans"},     {"Times New Roman", "Liberation Serif"},      {"Courier New", "Liberation Mono"},
 };
 
-}  // namespace
-
+// The family a font of the program is drawn with ("MS Sans Serif": "Liberation Sans").
 QString drawn_family(const std::string& family)
 {
     const QString name = to_qstring(family);
@@ -67,6 +66,8 @@ QString drawn_family(const std::string& family)
         if (name.compare(QLatin1String(m.family), Qt::CaseInsensitive) == 0) return QLatin1String(m.drawn_with);
     return name;
 }
+
+}  // namespace
 
 QFont qt_font(const Font& font)
 {

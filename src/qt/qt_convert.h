@@ -19,8 +19,6 @@ QString with_line_breaks(const std::string& text);
 
 // &HBBGGRR, or a system colour taken from the application's palette.
 QColor qt_color(Color color);
-// The family a font of the program is drawn with ("MS Sans Serif": "Liberation Sans").
-QString drawn_family(const std::string& family);
 QFont qt_font(const Font& font);
 Qt::Alignment qt_alignment(Alignment alignment);
 

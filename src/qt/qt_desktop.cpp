@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QInputDialog>
-#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -18,6 +17,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/error.h"
 #include "qt/deferred_icons.h"
@@ -192,19 +192,22 @@ void QtDesktop::window_activated(Form& form)
 void QtDesktop::hide_tips(const QWidget* owner)
 {
     if (closing_ || ended_) return;
-    for (const auto& [tip, over] : tips_) {
+    std::vector<Form*> tips;
+    for (const auto& [form, window] : windows_) {
         // A tip shown while no window of ours was active belongs to each of them.
-        if ((owner && over && over != owner) || !tip->Visible()) continue;
-        Form* form = tip;
-        deliver([form] {
-            if (form->Visible()) form->hide();
-        });
+        const QWidget* over = window->shown_over;
+        if (window->shown_unactivated && form->Visible() && !(owner && over && over != owner)) tips.push_back(&window->form());
     }
+    for (Form* tip : tips)
+        deliver([tip] {
+            if (tip->Visible()) tip->hide();
+        });
 }
 
 void QtDesktop::owner_gone(const QWidget& window)
 {
-    hide_tips(&window);
+    // The program may be hiding the window in a handler of its own.
+    QTimer::singleShot(0, context_.get(), [this, owner = &window] { hide_tips(owner); });
 }
 
 void QtDesktop::pointer_left()
@@ -449,7 +452,7 @@ void QtDesktop::hide_form(Form& form)
 {
     FormWindow* w = window(form);
     if (!w) return;
-    w->shown_unactivated = false;
+    const bool tip = std::exchange(w->shown_unactivated, false);
     for (auto& [f, loop] : modal_loops_)
         if (f == &form) loop->exit();
     w->hide();
@@ -459,6 +462,8 @@ void QtDesktop::hide_form(Form& form)
         w->sync();
     }
     if (active_form_ == &form) active_form_ = nullptr;
+    // A tip comes back with the next hover: its window and the pictures it uncovers stay.
+    if (tip) return;
     // Once the event that hid it is over: the window may be the one handling it.
     QTimer::singleShot(0, context_.get(), [this, &form] {
         FormWindow* hidden = window(form);
@@ -509,9 +514,7 @@ void QtDesktop::show_without_activating(Form& form)
     // an "always on top" one included, and goes behind another with it.
     QWidget* owner = dialog_parent();
     own_by(w, owner);
-    auto tip = std::find_if(tips_.begin(), tips_.end(), [&](const auto& t) { return t.first == &form; });
-    if (tip == tips_.end()) tips_.emplace_back(&form, owner);
-    else tip->second = owner;
+    w.shown_over = owner;
     w.setAttribute(Qt::WA_ShowWithoutActivating, true);
     w.show();
     w.setAttribute(Qt::WA_ShowWithoutActivating, false);

@@ -67,7 +67,8 @@ public:
     bool accessible_ids() const { return accessible_ids_; }
     void window_activated(Form& form);
     // A tip goes when the window it was shown over is hidden, closed or minimised,
-    // and when the pointer leaves the program's windows.
+    // and when the pointer leaves the program's windows; once the event that says so
+    // is over, never inside a handler.
     void owner_gone(const QWidget& window);
     void pointer_left();
 
@@ -122,7 +123,6 @@ private:
     std::map<const Form*, std::unique_ptr<FormWindow>> windows_;
     std::vector<Form*> forms_;
     std::vector<std::pair<const Form*, QEventLoop*>> modal_loops_;
-    std::vector<std::pair<Form*, const QWidget*>> tips_;  // shown without activating, and over which window
     std::unique_ptr<QtPrinter> printer_;
     std::unique_ptr<SingleInstance> instance_;
     std::map<std::string, std::string> profile_;

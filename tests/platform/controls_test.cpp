@@ -227,6 +227,19 @@ TEST_F(TypingBox, UserCannotTypeIntoADisabledOrLockedBox)
     EXPECT_TRUE(events.empty());
 }
 
+TEST_F(TypingBox, TypedOrPastedTextReachesTheKeyPressAsWholeCharacters)
+{
+    std::vector<std::int16_t> seen;
+    box.on_key_press = [&](std::int16_t& key) { seen.push_back(key); };
+    box.user_type_text("5\xC3\xA9\xE2\x82\xAC");  // 5é€
+    EXPECT_EQ(seen, (std::vector<std::int16_t>{'5', 0xE9, 0x20AC}));
+    EXPECT_EQ(box.Text(), "5\xC3\xA9\xE2\x82\xAC");
+
+    // Beyond a key code the key press cannot see a character, so it cannot pass.
+    EXPECT_FALSE(box.user_type_text("\xF0\x9F\x98\x80"));
+    EXPECT_EQ(box.Text(), "5\xC3\xA9\xE2\x82\xAC");
+}
+
 // --- Drop-down list and scroll bar ---
 
 TEST_F(ShownForm, SettingAListIndexInCodeRunsClickEvenWhenUnchanged)

@@ -622,3 +622,60 @@ TEST(FileDialogFilters, PairsBecomeNameFilters)
 
 }  // namespace
 }  // namespace lumetra
+
+namespace lumetra {
+namespace {
+
+// Two buttons and no timer: nothing brings its window up to date while it is hidden.
+class TwoButtons : public Form {
+public:
+    explicit TwoButtons(Desktop& desktop) : Form(desktop, "tip")
+    {
+        DemoForm::place(ok, 200, 600, 1200, 400);
+        DemoForm::place(more, 1600, 600, 1200, 400);
+    }
+    CommandButton ok{*this, "ok"};
+    CommandButton more{*this, "more"};
+};
+
+// A tip's OK hides it and its caller unloads it afterwards: shown again, the form
+// starts on its first control. A form only hidden keeps its focus.
+TEST_F(FrontEnd, AFormLoadedAgainStartsOnItsFirstControl)
+{
+    TwoButtons tip(desktop);
+    auto focus_after = [&](const std::function<void()>& away) {
+        desktop.deliver([&] { tip.show(); });
+        QWidget* shown = desktop.window(tip);
+        shown->findChild<QPushButton*>(QStringLiteral("more"))->setFocus(Qt::TabFocusReason);
+        desktop.deliver(away);
+        desktop.deliver([&] { tip.show(); });
+        const QWidget* focus = shown->focusWidget();
+        return focus ? focus->objectName() : QString();
+    };
+    EXPECT_EQ(focus_after([&] { tip.hide(); }), QStringLiteral("more"));
+    EXPECT_EQ(focus_after([&] {
+                  tip.hide();
+                  tip.unload();
+              }),
+              QStringLiteral("ok"));
+}
+
+// The program hiding a window goes on with its handler before the tip over that
+// window goes with it.
+TEST_F(FrontEnd, ATipGoesWithItsWindowAfterTheHandlerThatHidItReturns)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    desktop.deliver([this] { about.show_without_activating(); });
+    ASSERT_TRUE(desktop.window(about)->isVisible());
+    bool tip_up_in_handler = false;
+    desktop.deliver([&] {
+        form.hide();
+        tip_up_in_handler = about.Visible();
+    });
+    EXPECT_TRUE(tip_up_in_handler);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !about.Visible() && !desktop.window(about)->isVisible(); }));
+}
+
+}  // namespace
+}  // namespace lumetra
