@@ -151,8 +151,10 @@ void TextInput::type_text(const QString& text)
 {
     // Control characters come as keys of their own: a tab or line break in pasted
     // text is not typed.
-    QString printable = text;
-    printable.remove(QRegularExpression(QStringLiteral("[\\x{0}-\\x{1f}\\x{7f}]")));
+    QString printable;
+    printable.reserve(text.size());
+    for (const QChar c : text)
+        if (c.unicode() >= 32 && c.unicode() != 127) printable += c;
     TextBox* box = box_;
     const std::string typed = to_std(printable);
     window_->deliver([box, typed] {
