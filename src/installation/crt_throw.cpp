@@ -49,6 +49,18 @@ std::int32_t whole_inches(float inches)
     return to_int32(inches).value_or(0);
 }
 
+// Sets a flag for as long as it lives.
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~ScopedFlag() { flag_ = false; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& flag_;
+};
+
 }  // namespace
 
 void Throw::crt_dimension_reset()
@@ -226,6 +238,10 @@ std::optional<std::int32_t> Throw::table_throw_step(std::int16_t index, bool sol
 
 void Throw::focus_refusal()
 {
+    // Some screens and angles miss the focus range at the reset size too (a portrait
+    // aspect, a steep angle): the reset is refused once, never again inside itself.
+    if (focus_reset_running_) return;
+    const ScopedFlag running(focus_reset_running_);
     SharedState& s = program_.state;
     desktop().message_box("Focus Angle out of range.  \rScreen size will now be reset.", MsgButtons::ok, MsgIcon::none,
                           desktop().app.title);

@@ -285,6 +285,7 @@ private:
     // The table throw; while solving, nullopt where a lookup or the focus check fails.
     std::optional<std::int32_t> table_throw_step(std::int16_t index, bool solving);
     void focus_refusal();
+    bool focus_reset_running_ = false;
 };
 
 }  // namespace lumetra

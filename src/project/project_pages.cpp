@@ -48,6 +48,8 @@ PositionMode shown_position(PositionMode mode)
 {
     return mode >= position_top && mode <= position_stored_angle ? mode : position_top;
 }
+// No lens table and no angle check can read an angle that is not a number.
+float shown_angle(float angle) { return std::isnan(angle) ? 0.0f : angle; }
 
 }  // namespace
 
@@ -85,7 +87,7 @@ void Throw::show_page()
     s.aspect_ratio = r.aspect_ratio;
     position_mode = shown_position(r.position_mode);
     custom_angle_active = to_flag(position_mode == position_stored_angle);
-    s.throw_angle = r.throw_angle;
+    s.throw_angle = shown_angle(r.throw_angle);
     s.diagonal_unit = shown_unit(r.diagonal_unit);
     s.width_unit = shown_unit(r.width_unit);
     s.height_unit = shown_unit(r.height_unit);

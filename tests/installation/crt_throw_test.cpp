@@ -354,6 +354,24 @@ TEST_F(CrtThrow, AFocusAngleOutOfRangeResetsTheDiagonalTo100InchesInEveryUnit)
     }
 }
 
+TEST_F(CrtThrow, AResetScreenStillOutOfFocusIsRefusedOnlyOnce)
+{
+    // A 100-inch diagonal at a custom 0.8:1 aspect is 62.5 inches wide: still out of
+    // focus at 24 degrees, so the reset would start itself again without end (the
+    // model's own limits set aside, which would refuse that width first).
+    model_limits_off = true;
+    state().expert_mode = flag_true;
+    state().aspect_ratio = 0.8f;
+    choose(2);
+    recalc_with_width(48);
+    forget();
+    special_angle("24");
+    EXPECT_EQ(messages(), std::vector<std::string>{focus_message});
+    EXPECT_EQ(state().screen_diagonal, 100);
+    EXPECT_NEAR(state().screen_width, 62.5, 0.05);
+    EXPECT_FALSE(crt_table_throw(built_lens_tables()[2], state().screen_width, 24).focus_in_range);
+}
+
 TEST_F(CrtThrow, AnAngleOutsideTheLensTableIsReadAtItsFirstRow)
 {
     state().expert_mode = flag_true;

@@ -215,6 +215,7 @@ TEST_F(Pages, APageWithValuesTheWindowCannotTakeIsShownWithDefaults)
     const Bad cases[] = {
         {nan, 4.0f / 3.0f, 14, 12, 7, 99, 5},  {80, 0, 5, -3, -1, -1, -1},     {-5, -1, 107, 4, 3, 0, 0},
         {inf, nan, -3, 0, 2, 32767, 32767},    {80, inf, 37, 9, 0, -32768, 1}, {0, 4.0f / 3.0f, 0, 4, 9, 2, 0},
+        {0, 0, 1, 4, 0, 0, 0},
     };
     for (const Bad& b : cases) {
         FileBytes f;
@@ -232,6 +233,7 @@ TEST_F(Pages, APageWithValuesTheWindowCannotTakeIsShownWithDefaults)
         EXPECT_LE(state().display_unit, 2);
         EXPECT_TRUE(std::isfinite(state().screen_width) && state().screen_width > 0) << state().screen_width;
         EXPECT_TRUE(std::isfinite(state().aspect_ratio) && state().aspect_ratio > 0) << state().aspect_ratio;
+        EXPECT_FALSE(std::isnan(state().throw_angle));
         EXPECT_EQ(*encode_project(std::span(state().pages).subspan(1), state().project_trailer), f.bytes)
             << "the record stays until it is stored";
         desktop.boxes.clear();
