@@ -12,6 +12,7 @@
 #include "engine/tip.h"
 #include "installation/installation_types.h"
 #include "installation/throw_form.h"
+#include "platform/basic.h"
 
 namespace lumetra {
 
@@ -48,18 +49,6 @@ std::int32_t whole_inches(float inches)
     // A throw too long for 32 bits is no throw any width of the tables gives.
     return to_int32(inches).value_or(0);
 }
-
-// Sets a flag for as long as it lives.
-class ScopedFlag {
-public:
-    explicit ScopedFlag(bool& flag) : flag_(flag) { flag_ = true; }
-    ~ScopedFlag() { flag_ = false; }
-    ScopedFlag(const ScopedFlag&) = delete;
-    ScopedFlag& operator=(const ScopedFlag&) = delete;
-
-private:
-    bool& flag_;
-};
 
 }  // namespace
 
@@ -241,7 +230,7 @@ void Throw::focus_refusal()
     // Some screens and angles miss the focus range at the reset size too (a portrait
     // aspect, a steep angle): the reset is refused once, never again inside itself.
     if (focus_reset_running_) return;
-    const ScopedFlag running(focus_reset_running_);
+    const ValueHeld<bool> running(focus_reset_running_, true);
     SharedState& s = program_.state;
     desktop().message_box("Focus Angle out of range.  \rScreen size will now be reset.", MsgButtons::ok, MsgIcon::none,
                           desktop().app.title);

@@ -4,8 +4,23 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace lumetra {
+
+// Puts a value in place for a scope and gives the old one back on every way out.
+template <typename T>
+class ValueHeld {
+public:
+    ValueHeld(T& place, T value) : place_(place), saved_(std::exchange(place, std::move(value))) {}
+    ~ValueHeld() { place_ = std::move(saved_); }
+    ValueHeld(const ValueHeld&) = delete;
+    ValueHeld& operator=(const ValueHeld&) = delete;
+
+private:
+    T& place_;
+    T saved_;
+};
 
 // Conversions to integer types round half to even and refuse what the type
 // cannot hold (nullopt), instead of wrapping.

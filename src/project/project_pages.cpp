@@ -28,19 +28,8 @@ constexpr auto model_test_order = [] {
     return order;
 }();
 
-// Holds expert_mode on while a page changes, so no tip opens; gives the old value
-// back on every way out.
-class ExpertModeHeld {
-public:
-    explicit ExpertModeHeld(Flag& expert_mode) : flag_(expert_mode), saved_(expert_mode) { flag_ = flag_true; }
-    ~ExpertModeHeld() { flag_ = saved_; }
-    ExpertModeHeld(const ExpertModeHeld&) = delete;
-    ExpertModeHeld& operator=(const ExpertModeHeld&) = delete;
-
-private:
-    Flag& flag_;
-    Flag saved_;
-};
+// Expert mode stays on while a page changes, so no tip opens.
+ValueHeld<Flag> expert_mode_held(Flag& expert_mode) { return {expert_mode, flag_true}; }
 
 // A stored value the window has no meaning for is shown as its default.
 std::int16_t shown_unit(std::int16_t unit) { return unit >= in_inches && unit <= in_millimetres ? unit : std::int16_t{in_inches}; }
@@ -119,7 +108,7 @@ void Throw::show_page()
 void Throw::cmdPage_Click(std::int16_t index)
 {
     SharedState& s = program_.state;
-    const ExpertModeHeld held(s.expert_mode);
+    const auto held = expert_mode_held(s.expert_mode);
     store_page();
     const int next = s.current_page + (index == 0 ? -1 : 1);
     if (next < 1 || next > max_pages) return;
@@ -135,7 +124,7 @@ void Throw::cmdPage_Click(std::int16_t index)
 void Throw::HScroll1_Change()
 {
     SharedState& s = program_.state;
-    const ExpertModeHeld held(s.expert_mode);
+    const auto held = expert_mode_held(s.expert_mode);
     const int v = HScroll1.Value();
     if (v == max_pages) {
         // Shows the page on the window again; the reset of the bar runs this nested.
@@ -161,7 +150,7 @@ void Throw::show_page_number(std::int16_t k)
         HScroll1.set_value(k);
         return;
     }
-    const ExpertModeHeld held(s.expert_mode);
+    const auto held = expert_mode_held(s.expert_mode);
     go_to_page(k);
 }
 
