@@ -252,7 +252,8 @@ void tip::design()
         value.BorderStyle = true;
         value.alignment = Alignment::right;
         value.font.bold = true;
-        value.ForeColor = column_colors[i / 2];
+        // Only the heads carry their column's colour: the values read in the window's text colour.
+        value.ForeColor = colors::window_text;
         value.BackColor = colors::white;
         value.set_caption("");
     }

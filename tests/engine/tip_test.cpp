@@ -163,7 +163,7 @@ TEST_F(TipWindow, ItsFrameAndButton)
     EXPECT_EQ(t.mnuPrint.Caption, "&Print");
     EXPECT_EQ(t.Label2(9).Caption(), "Ring \"L\"");
     EXPECT_EQ(t.Label2(6).ForeColor, colors::red);
-    EXPECT_EQ(t.Ringlbl(4).ForeColor, colors::blue);
+    EXPECT_EQ(t.Ringlbl(4).ForeColor, colors::window_text) << "only the heads are coloured";
     EXPECT_EQ(t.Ringlbl(3).alignment, Alignment::right);
     // Centred on the screen when loaded, and again once widened.
     EXPECT_FLOAT_EQ(t.Left, (desktop.screen.width - t.Width) / 2);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
+#include <QPalette>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cstdlib>
@@ -18,7 +20,7 @@ namespace lumetra {
 namespace {
 
 // The installer's tip of the real program, offscreen, stepped by its "&Ok" to the ring grid.
-TEST(TipRender, TheRingGridShowsInItsColours)
+TEST(TipRender, TheRingGridColoursItsHeadsAndShowsItsValuesInTheTextColour)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
@@ -59,7 +61,7 @@ TEST(TipRender, TheRingGridShowsInItsColours)
     });
     ASSERT_FALSE(grid.isNull());
 
-    // Some red in the red column's values, some blue in the blue column's.
+    // The heads in their column's colour, the values in the window's text colour.
     const auto has = [&](const Control& c, QRgb colour) {
         const float tx = desktop.twips_per_pixel_x(), ty = desktop.twips_per_pixel_y();
         for (int x = int(c.form_left() / tx); x < int((c.form_left() + c.Width) / tx); ++x)
@@ -67,8 +69,13 @@ TEST(TipRender, TheRingGridShowsInItsColours)
                 if (x < grid.width() && y < grid.height() && grid.pixel(x, y) == colour) return true;
         return false;
     };
-    EXPECT_TRUE(has(window->Ringlbl(0), qRgb(255, 0, 0)));
-    EXPECT_TRUE(has(window->Ringlbl(5), qRgb(0, 0, 255)));
+    EXPECT_TRUE(has(window->Label2(6), qRgb(255, 0, 0)));
+    EXPECT_TRUE(has(window->Label2(11), qRgb(0, 0, 255)));
+    const QRgb text = QApplication::palette().color(QPalette::Text).rgb();
+    for (int i : {0, 2, 5}) {
+        EXPECT_TRUE(has(window->Ringlbl(i), text)) << i;
+        for (QRgb pure : {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255)}) EXPECT_FALSE(has(window->Ringlbl(i), pure)) << i;
+    }
 }
 
 }  // namespace
