@@ -97,12 +97,14 @@ void Throw::lay_out_side_view()
     hdimbox.BackColor = colors::white;
     hdimbox.font = {"Arial", 9, true};
     hdimbox.Tag = "Enter new throw distance";
+    hdimbox.AccessibleName = "Throw distance";
     place_line(lineFar, 3720, 4860, screen_x, 4860, colors::red);
     lineFar.Visible = false;
     place(txtHTDFar, 4560, 4740, 615, 285);
     txtHTDFar.Enabled = false;
     txtHTDFar.alignment = Alignment::center;
     txtHTDFar.MultiLine = true;
+    txtHTDFar.AccessibleName = "Far throw distance";
 
     place_line(line_TD, 6060, 4590, screen_x, 3960, dark_grey, LineStyle::dash_dot);
     place_line(line_Vsize, 8745, 3210, 8745, 4530, colors::red);

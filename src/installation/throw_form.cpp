@@ -258,21 +258,23 @@ void Throw::lay_out_frames()
         float left, top, width, height;
         int max_length;
         const char* tag;
+        // For the boxes that no caption label beside them names.
+        const char* accessible_name;
     };
     const BoxRow boxes[] = {
-        {0, &Text1(16), "", 750, 240, 525, 270, 0, "Enter new vertical screen size"},
-        {0, &Text1(13), "", 750, 600, 525, 270, 0, "Enter new horizontal screen size"},
-        {0, &Text1(14), "", 2205, 240, 525, 270, 0, "Enter new diagonal screen size."},
-        {0, &txtAspect, "", 2205, 600, 525, 270, 0, "Double click to cycle through aspect ratios."},
-        {2, &Text1(10), "Enter title here", 120, 240, 3375, 285, 0, ""},
-        {2, &Text1(8), "Author", 450, 570, 1695, 285, 0, ""},
-        {2, &Text1(9), "Today", 2220, 570, 1275, 285, 0, ""},
-        {3, &Text1(17), "", 1200, 150, 2175, 285, 24, ""},
-        {3, &Text1(18), "", 3480, 150, 2295, 285, 24, ""},
-        {3, &Text1(19), "", 720, 510, 5055, 285, 0, ""},
-        {4, &Text1(21), "", 900, 510, 1035, 285, 10, "Enter new revision number."},
-        {5, &txtPageNum(0), "1", 240, 240, 375, 285, 0, ""},
-        {5, &txtPageNum(1), "1", 960, 240, 375, 285, 0, ""},
+        {0, &Text1(16), "", 750, 240, 525, 270, 0, "Enter new vertical screen size", ""},
+        {0, &Text1(13), "", 750, 600, 525, 270, 0, "Enter new horizontal screen size", ""},
+        {0, &Text1(14), "", 2205, 240, 525, 270, 0, "Enter new diagonal screen size.", ""},
+        {0, &txtAspect, "", 2205, 600, 525, 270, 0, "Double click to cycle through aspect ratios.", ""},
+        {2, &Text1(10), "Enter title here", 120, 240, 3375, 285, 0, "", "Title"},
+        {2, &Text1(8), "Author", 450, 570, 1695, 285, 0, "", ""},
+        {2, &Text1(9), "Today", 2220, 570, 1275, 285, 0, "", "Date"},
+        {3, &Text1(17), "", 1200, 150, 2175, 285, 24, "", ""},
+        {3, &Text1(18), "", 3480, 150, 2295, 285, 24, "", "Approved by (second)"},
+        {3, &Text1(19), "", 720, 510, 5055, 285, 0, "", ""},
+        {4, &Text1(21), "", 900, 510, 1035, 285, 10, "Enter new revision number.", ""},
+        {5, &txtPageNum(0), "1", 240, 240, 375, 285, 0, "", "Current page"},
+        {5, &txtPageNum(1), "1", 960, 240, 375, 285, 0, "", "Page count"},
     };
     for (const BoxRow& b : boxes) {
         b.box->set_container(&fraThrow(b.frame));
@@ -280,6 +282,7 @@ void Throw::lay_out_frames()
         b.box->set_text(b.text);
         b.box->MaxLength = b.max_length;
         b.box->Tag = b.tag;
+        b.box->AccessibleName = b.accessible_name;
     }
     for (TextBox* centred : {&Text1(16), &Text1(13), &Text1(14), &txtAspect, &txtPageNum(0), &txtPageNum(1)})
         centred->alignment = Alignment::center;

@@ -66,6 +66,9 @@ public:
     bool Visible = true;
     bool Enabled = true;
     std::string Tag;
+    // What a screen reader calls the control where no caption label beside it says
+    // (empty: its caption label's text).
+    std::string AccessibleName;
     Color ForeColor = colors::window_text;
     Color BackColor = colors::window_background;
     Font font;

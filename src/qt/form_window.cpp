@@ -1,5 +1,6 @@
 #include "qt/form_window.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,10 +8,12 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -71,25 +74,61 @@ QString accessible_text(const std::string& caption)
     return with_line_breaks(Label::strip_access_key(caption)).replace(QLatin1Char('\n'), QLatin1Char(' ')).trimmed();
 }
 
-// "Height:" names the spin buttons "Height up" and "Height down".
+// The "Height" box's spin buttons are "Height up" and "Height down".
 QString spin_name(const QString& box_name, const QString& direction)
 {
-    QString name = box_name;
-    while (name.endsWith(QLatin1Char(':'))) name.chop(1);
-    return name.isEmpty() ? direction : name + QLatin1Char(' ') + direction.toLower();
+    return box_name.isEmpty() ? direction : box_name + QLatin1Char(' ') + direction.toLower();
 }
 
-void set_colors(QWidget& widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> roles)
+bool has_selected_text(const QWidget& box)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(&box)) return line->hasSelectedText();
+    if (const auto* multi = qobject_cast<const QPlainTextEdit*>(&box)) return multi->textCursor().hasSelection();
+    return false;
+}
+
+using ColorRoles = std::initializer_list<std::pair<QPalette::ColorRole, QColor>>;
+
+void set_colors(QWidget& widget, ColorRoles roles, ColorRoles disabled_roles = {})
 {
     QPalette palette = widget.palette();
     for (const auto& [role, color] : roles) {
         palette.setColor(QPalette::Active, role, color);
         palette.setColor(QPalette::Inactive, role, color);
     }
+    for (const auto& [role, color] : disabled_roles) palette.setColor(QPalette::Disabled, role, color);
     widget.setPalette(palette);
 }
 
+// A disabled box only stops taking the focus and typing: it keeps its field, and
+// the colour the program gave its text. Text in the default colour turns a grey
+// that still reads well on the field (black on white gives 5.7 : 1).
+QColor disabled_text(Color program_color, const QColor& fore, const QColor& back)
+{
+    if (program_color != colors::window_text) return fore;
+    constexpr double toward_back = 0.4;
+    const auto mix = [&](double f, double b) { return static_cast<int>(std::lround(f + (b - f) * toward_back)); };
+    return QColor(mix(fore.red(), back.red()), mix(fore.green(), back.green()), mix(fore.blue(), back.blue()));
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------------------
+
+WindowBorder::WindowBorder(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("border"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void WindowBorder::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
 
 // ---------------------------------------------------------------------------
 
@@ -116,11 +155,6 @@ void Canvas::paintEvent(QPaintEvent* event)
         case ControlKind::image: paint_image(painter, static_cast<Image&>(*c), window_->pictures(), scale); break;
         default: break;
         }
-    }
-    if (draw_border) {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 
@@ -429,6 +463,7 @@ void FormWindow::place_views()
     form_canvas_->lower();
     for (View& v : views_)
         if (v.canvas) v.canvas->lower();
+    if (border_) border_->raise();
 }
 
 std::vector<MenuItem*> FormWindow::menu_items() const
@@ -464,14 +499,16 @@ void FormWindow::build_menus()
         layout_->setMenuBar(menu_bar_);
     }
     menu_bar_->clear();
-    // The bar's own menus are made now, their items when a menu first opens; a
-    // command with a shortcut is made now wherever it sits, so its key works at once.
+    // The bar's own menus are made now, their items when a menu first opens or the
+    // window has first painted; a command with a shortcut is made now wherever it
+    // sits, so its key works at once.
     for (MenuItem* top : form_->menu_bar()) {
         if (top->is_separator()) add_menu_view(*top, menu_bar_->addSeparator(), nullptr);
         else if (!top->children().empty()) add_submenu(*top, menu_bar_->addMenu(to_qstring(top->Caption)));
         else menu_bar_->addAction(command_action(*top));
     }
     make_shortcut_actions();
+    if (every_menu_wanted_) fill_every_menu();
 }
 
 void FormWindow::make_shortcut_actions()
@@ -513,6 +550,14 @@ QAction* FormWindow::command_action(MenuItem& item)
     // The shortcut belongs to this window, whether or not its menu was ever opened.
     addAction(action);
     return add_menu_view(item, action, nullptr).action;
+}
+
+void FormWindow::fill_every_menu()
+{
+    every_menu_wanted_ = true;
+    // A menu comes before its own menus, so each is there to be filled.
+    for (MenuItem* item : menu_structure_)
+        if (!item->children().empty()) fill_menu(*item);
 }
 
 void FormWindow::fill_menu(MenuItem& parent)
@@ -713,10 +758,12 @@ void FormWindow::apply_window_flags()
     if (topmost_) flags |= Qt::WindowStaysOnTopHint;
     if (windowFlags() & Qt::WindowDoesNotAcceptFocus) flags |= Qt::WindowDoesNotAcceptFocus;
     const bool border = title_bar ? false : f.border_style != BorderStyle::none;
-    if (form_canvas_->draw_border != border) {
-        form_canvas_->draw_border = border;
-        form_canvas_->update();
+    if (border && !border_) {
+        border_ = new WindowBorder(client_);
+        border_->setGeometry(client_->rect());
+        border_->raise();
     }
+    if (border_ && border_->isHidden() == border) border_->setVisible(border);
     layout_->setSizeConstraint(resizable ? QLayout::SetDefaultConstraint : QLayout::SetFixedSize);
     flags_key_ = flags_key();
     if (flags == windowFlags()) return;
@@ -792,6 +839,7 @@ void FormWindow::sync_window()
         client_size_ = size;
     }
     if (form_canvas_->geometry() != QRect(QPoint(), size)) form_canvas_->setGeometry(QRect(QPoint(), size));
+    if (border_ && border_->geometry() != QRect(QPoint(), size)) border_->setGeometry(QRect(QPoint(), size));
     if (!window_applied_ || f.Left != left_ || f.Top != top_) {
         move(to_px(f.Left, s.x), to_px(f.Top, s.y));
         left_ = f.Left;
@@ -841,6 +889,9 @@ void FormWindow::sync_view(View& v)
         case ControlKind::frame:
         case ControlKind::panel_3d: set_colors(*w, {{QPalette::WindowText, fore}, {QPalette::Window, back}}); break;
         case ControlKind::text_box:
+            set_colors(*w, {{QPalette::Text, fore}, {QPalette::Base, back}},
+                       {{QPalette::Text, disabled_text(c.ForeColor, fore, back)}, {QPalette::Base, back}});
+            break;
         case ControlKind::combo_box: set_colors(*w, {{QPalette::Text, fore}, {QPalette::Base, back}}); break;
         case ControlKind::command_button:
         case ControlKind::command_button_3d: set_colors(*w, {{QPalette::ButtonText, fore}, {QPalette::Button, back}}); break;
@@ -891,13 +942,16 @@ void FormWindow::sync_content(View& v)
             if (text_changed) line->setText(shown_text(box.Text(), false));
             const Qt::Alignment align = qt_alignment(box.alignment) | Qt::AlignVCenter;
             if (line->alignment() != align) line->setAlignment(align);
-            if (line->isReadOnly() != box.Locked) line->setReadOnly(box.Locked);
+            // A disabled box tells screen readers it cannot be edited.
+            const bool read_only = box.Locked || !box.Enabled;
+            if (line->isReadOnly() != read_only) line->setReadOnly(read_only);
             if (line->hasFrame() != box.BorderStyle) line->setFrame(box.BorderStyle);
             line->show_selection();
         } else if (auto* multi = dynamic_cast<MultiLineTextBox*>(v.widget)) {
             if (text_changed) multi->show_text();
             multi->set_alignment(qt_alignment(box.alignment));
-            if (multi->isReadOnly() != box.Locked) multi->setReadOnly(box.Locked);
+            const bool read_only = box.Locked || !box.Enabled;
+            if (multi->isReadOnly() != read_only) multi->setReadOnly(read_only);
             const QFrame::Shape shape = box.BorderStyle ? QFrame::Box : QFrame::NoFrame;
             if (multi->frameShape() != shape) multi->setFrameShape(shape);
             multi->show_selection();
@@ -980,17 +1034,20 @@ void FormWindow::sync_content(View& v)
 
 void FormWindow::sync_accessible_name(View& v)
 {
-    const Label* label = v.name_label;
-    if (v.control->kind() == ControlKind::spin_button) {
-        const View* box = v.stepped ? view_of(v.stepped) : nullptr;
-        label = box ? box->name_label : nullptr;
-    }
-    // The name is made again only when its caption changed.
-    const std::string& caption = label ? label->Caption() : std::string();
-    if (v.applied && label == v.named_by && caption == v.name_caption) return;
+    // A spin button goes by the box it steps.
+    const View* named = &v;
+    if (v.control->kind() == ControlKind::spin_button) named = v.stepped ? view_of(v.stepped) : nullptr;
+    // The name the program gave the box, else its caption label's text; made again
+    // only when that changed.
+    const std::string* given = named && !named->control->AccessibleName.empty() ? &named->control->AccessibleName : nullptr;
+    const Label* label = named && !given ? named->name_label : nullptr;
+    const std::string& source = given ? *given : label ? label->Caption() : std::string();
+    if (v.applied && label == v.named_by && source == v.name_caption) return;
     v.named_by = label;
-    v.name_caption = caption;
-    const QString name = label ? accessible_text(caption) : QString();
+    v.name_caption = source;
+    QString name = given ? to_qstring(*given) : label ? accessible_text(source) : QString();
+    // "Height:" names its box "Height".
+    while (label && name.endsWith(QLatin1Char(':'))) name.chop(1);
     if (name == v.widget->accessibleName() && v.applied) return;
     if (auto* arrows = dynamic_cast<SpinArrows*>(v.widget)) {
         arrows->setAccessibleName(name);
@@ -1216,6 +1273,13 @@ void FormWindow::keyPressEvent(QKeyEvent* event)
 bool FormWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (!alive()) return false;
+    if (event->type() == QEvent::Paint && !every_menu_wanted_ && !menus_.empty()) {
+        // The menus' items wait until the window is on the screen, then come at once.
+        every_menu_wanted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            if (alive()) fill_every_menu();
+        });
+    }
     auto target = targets_.find(watched);
     if (target == targets_.end()) return false;
     Control* control = target->second;
@@ -1261,14 +1325,19 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event)
         deliver([=] { control->user_mouse_move(buttons, shift, x, y); });
         break;
     }
-    case QEvent::ShortcutOverride:
+    case QEvent::ShortcutOverride: {
         // The window's menu shortcuts come before a box's own editing keys, as on
-        // the program's home desktop: Ctrl+C picks a menu item that has it.
-        if (kind == ControlKind::text_box && menu_shortcut(*static_cast<QKeyEvent*>(event))) {
-            event->ignore();
+        // the program's home desktop, but for Copy: while the box holds a selection
+        // Copy copies it rather than picking the menu item that has the same key.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (kind != ControlKind::text_box || !menu_shortcut(*key)) break;
+        if (key->matches(QKeySequence::Copy) && has_selected_text(*own)) {
+            event->accept();
             return true;
         }
-        break;
+        event->ignore();
+        return true;
+    }
     case QEvent::FocusIn:
         // Text boxes report their focus themselves, after restoring their selection.
         if (kind != ControlKind::text_box && focus_counts(static_cast<QFocusEvent*>(event)->reason()))
@@ -1297,6 +1366,44 @@ void FormWindow::showEvent(QShowEvent* event)
     // A form loaded again starts afresh: the focus on its first control, not where
     // the last showing left it.
     if (std::exchange(shown_load_, form_->load_count()) != form_->load_count()) focus_first_control();
+}
+
+QString FormWindow::tip_text() const
+{
+    QStringList said;
+    for (const Control* c : form_->controls()) {
+        if (c->kind() != ControlKind::label) continue;
+        bool shown = true;
+        for (const Control* up = c; up && shown; up = up->container()) shown = up->Visible;
+        const QString text = accessible_text(static_cast<const Label*>(c)->Caption());
+        if (shown && !text.isEmpty()) said << text;
+    }
+    return said.join(QLatin1Char(' '));
+}
+
+namespace {
+
+class FormWindowAccessible : public QAccessibleWidget {
+public:
+    explicit FormWindowAccessible(FormWindow* window) : QAccessibleWidget(window, QAccessible::Client) {}
+    QAccessible::Role role() const override { return tip() ? QAccessible::ToolTip : QAccessibleWidget::role(); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && tip()) return static_cast<const FormWindow*>(widget())->tip_text();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    bool tip() const { return static_cast<const FormWindow*>(widget())->tool_tip; }
+};
+
+}  // namespace
+
+QAccessibleInterface* form_window_accessible(const QString& class_name, QObject* object)
+{
+    if (class_name != QLatin1String("QWidget")) return nullptr;
+    auto* window = dynamic_cast<FormWindow*>(object);
+    return window ? new FormWindowAccessible(window) : nullptr;
 }
 
 void FormWindow::focus_first_control()

@@ -17,6 +17,7 @@ class QKeyEvent;
 class QMenu;
 class QMenuBar;
 class QTimer;
+class QAccessibleInterface;
 class QVBoxLayout;
 
 namespace lumetra {
@@ -32,7 +33,6 @@ class Canvas : public QWidget {
 public:
     Canvas(FormWindow& window, Container* container, QWidget* parent);
     Container* container() const { return container_; }
-    bool draw_border = false;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,6 +48,19 @@ private:
     Container* container_;
     Control* pressed_ = nullptr;
 };
+
+// The one-pixel line round a window without a title bar. It lies above every
+// control, so a label on the window's edge does not cover it, and takes no mouse.
+class WindowBorder : public QWidget {
+public:
+    explicit WindowBorder(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+// Screen readers hear a window shown as a tip as a tool tip.
+QAccessibleInterface* form_window_accessible(const QString& class_name, QObject* object);
 
 // The window of one form: a widget per control, the canvas, the menu bar and the
 // timers. It never decides anything: it shows the controls and forwards input.
@@ -86,6 +99,9 @@ public:
     const QWidget* shown_over = nullptr;
     // Running modally: a dialog of the window it was opened from.
     bool shown_modal = false;
+    // Shown as a tip: screen readers hear it as a tool tip that says its labels.
+    bool tool_tip = false;
+    QString tip_text() const;
 
     // Services for the widgets.
     void deliver(const std::function<void()>& action);
@@ -136,7 +152,7 @@ private:
         QAction* action = nullptr;
         QMenu* menu = nullptr;
         std::string caption, shortcut;
-        bool filled = false;  // a menu's items are made when it first opens
+        bool filled = false;  // a menu's items are made when it first opens, or soon after the first paint
     };
 
     void focus_first_control();
@@ -150,6 +166,9 @@ private:
     // The commands with a shortcut, wherever they sit: their keys work at once.
     void make_shortcut_actions();
     void fill_menu(MenuItem& parent);
+    // Every item of every menu, so that tools reading the menus find them whole
+    // without opening them.
+    void fill_every_menu();
     void sync_menu_item(MenuView& m);
     std::vector<MenuItem*> menu_items() const;
     void sync_window();
@@ -176,6 +195,7 @@ private:
     QWidget* client_;
     bool dying_ = false;
     Canvas* form_canvas_;
+    WindowBorder* border_ = nullptr;
     QMenuBar* menu_bar_ = nullptr;
     std::vector<View> views_;
     std::map<const Control*, std::size_t> view_index_;
@@ -196,6 +216,7 @@ private:
     bool topmost_ = false;
     bool form_topmost_seen_ = false;
     bool first_focus_pending_ = false;
+    bool every_menu_wanted_ = false;
     int shown_load_;  // the form's load count when the window was last shown
     std::vector<double> tab_order_;
 };

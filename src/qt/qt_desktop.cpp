@@ -58,6 +58,7 @@ QtDesktop::QtDesktop(Options options)
     install_font_substitutes();
     defer_overflow_icons();
     QAccessible::installFactory(menu_item_accessible);
+    QAccessible::installFactory(form_window_accessible);
     if (QApplication::windowIcon().isNull()) QApplication::setWindowIcon(application_icon());
     // The program ends when it says so, or when its last form unloads.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -72,6 +73,7 @@ QtDesktop::~QtDesktop()
     if (wait_cursor_) QApplication::restoreOverrideCursor();
     windows_.clear();
     QAccessible::removeFactory(menu_item_accessible);
+    QAccessible::removeFactory(form_window_accessible);
 }
 
 // ---------------------------------------------------------------------------
@@ -507,6 +509,7 @@ void QtDesktop::show_without_activating(Form& form)
 {
     FormWindow& w = window_for(form);
     w.shown_unactivated = true;
+    w.tool_tip = true;
     sync_all();
     if (!form.loaded() || ended_) return;
     w.set_takes_focus(false);

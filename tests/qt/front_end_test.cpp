@@ -226,25 +226,37 @@ TEST_F(FrontEnd, AMultiLineBoxShowsItsLineCentredWithoutScrollBarsAndFeelsTheMou
     EXPECT_GT(form.box_moves, 0) << "the mouse over the box reaches its control";
 }
 
-TEST_F(FrontEnd, AMenuShortcutComesBeforeABoxsEditingKey)
+TEST_F(FrontEnd, AMenuShortcutComesBeforeABoxsEditingKeyButCopyOfASelection)
 {
     desktop.deliver([this] {
         form.exit_item.Shortcut = "Ctrl+C";
+        form.units_inches.Shortcut = "Ctrl+A";
         form.notes.set_text("ok");
-        form.notes.select_all();
     });
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     auto* notes = find<QLineEdit>("Text1_19");
     notes->setFocus();
+    desktop.deliver([this] { form.notes.SelLength = 0; });
+    QGuiApplication::clipboard()->clear();
     QTest::keyClick(notes, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(form.exits, 1);
+    EXPECT_EQ(form.exits, 1) << "nothing selected: the menu item";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
+
+    desktop.deliver([this] { form.notes.select_all(); });
+    QTest::keyClick(notes, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(form.exits, 1) << "a selection: copied instead";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("ok"));
+    QTest::keyClick(notes, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(form.unit_clicks, 1) << "another editing key still picks its menu item";
 
     QGuiApplication::clipboard()->clear();
-    desktop.deliver([this] { form.file_menu.Enabled = false; });
+    desktop.deliver([this] {
+        form.file_menu.Enabled = false;
+        form.notes.SelLength = 0;
+    });
     QTest::keyClick(notes, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(form.exits, 1);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("ok")) << "an item that cannot act leaves the key to the box";
+    EXPECT_EQ(form.exits, 1) << "an item that cannot act leaves the key to the box";
 }
 
 TEST_F(FrontEnd, AFrameIsDrawnInItsOwnColourWithTheCaptionOnItsBorder)

@@ -8,12 +8,16 @@
 #include <QMenu>
 #include <QProcess>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <map>
 
 #include "app/credits.h"
 #include "app/frm_help.h"
@@ -23,6 +27,7 @@
 #include "installation/frm_sxga_choice.h"
 #include "installation/throw_form.h"
 #include "qt/form_window.h"
+#include "qt/qt_convert.h"
 #include "qt/qt_desktop.h"
 #include "real_program.h"
 
@@ -198,21 +203,24 @@ TEST_F(RealProgram, AScreenReaderFindsAndWorksTheControlsByName)
     });
     QAccessibleInterface* installation = window_of(real->desktop, real->program.throw_form());
     ASSERT_TRUE(real->desktop.window(real->program.throw_form())->isVisible());
-    const std::pair<const char*, const char*> boxes[] = {
-        {"Height:", "72"}, {"Width:", "128"}, {"Diagonal:", "147"}, {"By:", "Author"}, {"Approved by:", ""},
+    const Throw& w = real->program.throw_form();
+    const std::pair<const char*, std::string> boxes[] = {
+        {"Height", "72"}, {"Width", "128"}, {"Diagonal", "147"}, {"Title", "Enter title here"}, {"By", "Author"},
+        {"Date", w.Text1(9).Text()}, {"Approved by", ""}, {"Approved by (second)", ""},
         // The first model's placement overlay writes its note there.
-        {"Notes:", "Projector can be positioned anywhere along the lines indicated."}, {"Revision:", ""}};
+        {"Notes", "Projector can be positioned anywhere along the lines indicated."}, {"Revision", ""},
+        {"Current page", "1"}, {"Page count", "1"}, {"Throw distance", w.hdimbox.Text()}, {"Far throw distance", w.txtHTDFar.Text()}};
     for (const auto& [name, value] : boxes) {
         QAccessibleInterface* box = accessible(installation, QAccessible::EditableText, QLatin1String(name));
         ASSERT_NE(box, nullptr) << name;
-        EXPECT_EQ(box->text(QAccessible::Value), QLatin1String(value)) << name;
+        EXPECT_EQ(box->text(QAccessible::Value), to_qstring(value)) << name;
         EXPECT_FALSE(box->state().invisible) << name;
     }
     QAccessibleInterface* angle = accessible(installation, QAccessible::StaticText, QStringLiteral("Throw Angle:"));
     ASSERT_NE(angle, nullptr);
     EXPECT_TRUE(angle->state().invisible) << "a fixed-panel model hides the CRT angle";
-    EXPECT_NE(accessible(installation, QAccessible::ComboBox, QStringLiteral("Input:")), nullptr);
-    EXPECT_EQ(accessible(installation, QAccessible::EditableText, QStringLiteral("Notes:"))->text(QAccessible::Description),
+    EXPECT_NE(accessible(installation, QAccessible::ComboBox, QStringLiteral("Input")), nullptr);
+    EXPECT_EQ(accessible(installation, QAccessible::EditableText, QStringLiteral("Notes"))->text(QAccessible::Description),
               QStringLiteral("Text1_19"));
 }
 
@@ -362,6 +370,121 @@ TEST_F(RealProgram, TheTooltipGoesWhenItsWindowGoesOrThePointerLeaves)
     ASSERT_TRUE(show_tip());
     real->desktop.deliver([&] { calc.hide(); });
     EXPECT_TRUE(tip_gone()) << "hidden";
+}
+
+// Each box a user types in or reads is told apart by its name, in every window.
+TEST_F(RealProgram, EveryBoxHasANameOfItsOwn)
+{
+    QTest::mouseClick(find<QPushButton>(real->program.init(), "start"), Qt::LeftButton);
+    real->desktop.deliver([&] { real->program.throw_form().show(); });
+    for (Form* form : {static_cast<Form*>(&real->program.screens()), static_cast<Form*>(&real->program.throw_form())}) {
+        QWidget* window = real->desktop.window(*form);
+        ASSERT_NE(window, nullptr);
+        QStringList names;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (!qobject_cast<QLineEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w)) continue;
+            const QString name = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
+            EXPECT_FALSE(names.contains(name)) << name.toStdString() << " twice in " << form->name();
+            names << name;
+        }
+        EXPECT_GE(names.size(), 3) << form->name();
+    }
+}
+
+// The tip says its text as a tool tip, takes no focus and has a line all round it.
+TEST_F(RealProgram, TheTipIsAToolTipWithABorderAllRound)
+{
+    QTest::mouseClick(find<QPushButton>(real->program.init(), "start"), Qt::LeftButton);
+    Screens& calc = real->program.screens();
+    auto* unitz = find<QLabel>(calc, "unitz");
+    QTest::mouseMove(unitz, QPoint(10, 5));
+    QTest::mouseMove(unitz, QPoint(12, 6));
+    ASSERT_TRUE(real->program.help_form().Visible());
+    auto* tip = static_cast<FormWindow*>(real->desktop.window(real->program.help_form()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tip));
+    QAccessibleInterface* said = QAccessible::queryAccessibleInterface(tip);
+    EXPECT_EQ(said->role(), QAccessible::ToolTip);
+    EXPECT_EQ(said->text(QAccessible::Name), to_qstring(calc.unitz.Tag));
+    EXPECT_FALSE(said->state().focusable);
+    EXPECT_TRUE(tip->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+
+    QImage image = tip->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(1);
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    for (int x = 0; x <= right; ++x)
+        for (int y : {0, bottom}) EXPECT_EQ(qGray(image.pixel(x, y)), 0) << x << "," << y;
+    for (int y = 0; y <= bottom; ++y)
+        for (int x : {0, right}) EXPECT_EQ(qGray(image.pixel(x, y)), 0) << x << "," << y;
+}
+
+// Tools that read menus without opening them find every item, with its check.
+TEST_F(RealProgram, EveryMenuIsWholeOnceTheWindowHasPainted)
+{
+    QTest::mouseClick(find<QPushButton>(real->program.init(), "start"), Qt::LeftButton);
+    Throw& installation = real->program.throw_form();
+    real->desktop.deliver([&] { installation.show(); });
+    for (Form* form : {static_cast<Form*>(&real->program.screens()), static_cast<Form*>(&installation)}) {
+        SCOPED_TRACE(form->name());
+        QWidget* window = real->desktop.window(*form);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        std::vector<MenuItem*> items;
+        std::function<void(const std::vector<MenuItem*>&)> walk = [&](const std::vector<MenuItem*>& level) {
+            for (MenuItem* m : level) {
+                items.push_back(m);
+                walk(m->children());
+            }
+        };
+        walk(form->menu_bar());
+        ASSERT_GT(items.size(), 10u);
+        // What the accessibility tree holds: each item's name and whether it is checked.
+        std::map<QString, bool> seen;
+        std::function<void(QAccessibleInterface*)> read = [&](QAccessibleInterface* node) {
+            if (!node) return;
+            if ((node->role() == QAccessible::MenuItem || node->role() == QAccessible::Separator) && node->object())
+                seen[node->object()->objectName()] = node->state().checked;
+            for (int i = 0; i < node->childCount(); ++i) read(node->child(i));
+        };
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            seen.clear();
+            read(QAccessible::queryAccessibleInterface(window));
+            return seen.size() >= items.size();
+        }));
+        for (const MenuItem* item : items) {
+            const auto it = seen.find(to_qstring(item->object_name()));
+            ASSERT_NE(it, seen.end()) << item->object_name();
+            EXPECT_EQ(it->second, item->Checked) << item->object_name();
+        }
+    }
+    EXPECT_TRUE(installation.menu_item({"mxrfx744", -1}).Checked);
+}
+
+// Ctrl+C copies what a box holds selected; with nothing selected it is "&Center of Screen".
+TEST_F(RealProgram, CtrlCCopiesASelectionElseMountsTheProjectorAtTheCentre)
+{
+    QTest::mouseClick(find<QPushButton>(real->program.init(), "start"), Qt::LeftButton);
+    Throw& installation = real->program.throw_form();
+    real->desktop.deliver([&] {
+        real->program.state.expert_mode = -1;
+        installation.show();
+        installation.series(1).user_click();
+    });
+    ASSERT_TRUE(QTest::qWaitForWindowActive(real->desktop.window(installation)));
+    ASSERT_FALSE(installation.position(1).Checked);
+    auto* title = find<QLineEdit>(installation, "Text1_10");
+    title->setFocus();
+    real->desktop.deliver([&] { installation.Text1(10).select_all(); });
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(title, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Enter title here"));
+    EXPECT_FALSE(installation.position(1).Checked);
+
+    QGuiApplication::clipboard()->clear();
+    real->desktop.deliver([&] { installation.Text1(10).SelLength = 0; });
+    QTest::keyClick(title, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(installation.position(1).Checked);
+    EXPECT_EQ(installation.position_mode, 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString());
 }
 
 // Every label, button and frame caption of every window fits its box, five-digit

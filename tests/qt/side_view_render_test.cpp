@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
+#include <map>
 
 #include "app/init.h"
 #include "app/program.h"
@@ -61,9 +64,34 @@ protected:
         return dark;
     }
 
+    // The colours in a box, inside its frame, counted.
+    std::map<QRgb, int> colours_in(const QImage& image, const Control& box) const
+    {
+        const QPoint a = pixel(box.Left, box.Top) + QPoint(2, 2), b = pixel(box.Left + box.Width, box.Top + box.Height) - QPoint(2, 2);
+        std::map<QRgb, int> seen;
+        for (int y = a.y(); y < b.y(); ++y)
+            for (int x = a.x(); x < b.x(); ++x) ++seen[image.pixel(x, y) & 0xFFFFFFu];
+        return seen;
+    }
+
     QTemporaryDir folder;
     std::unique_ptr<RealProgram> real;
 };
+
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 TEST_F(SideViewRender, FloorRulersAndScreenArePaintedWhereTheTwipsSay)
 {
@@ -199,6 +227,54 @@ TEST_F(SideViewRender, ACrtModelAndAPanelModelAreDrawnWhereTheLayoutPutsThem)
     EXPECT_GT(shown, 0);
     EXPECT_FALSE(crt.Visible);
     EXPECT_EQ(w.fraThrow(1).Caption, "MXR-TM64/TM68/TM63/TM37/TM35");
+}
+
+// The throw distance is the window's result: red bold on white whether or not it
+// takes typing; a disabled box of the default colours keeps its white field and a
+// grey that reads well on it.
+TEST_F(SideViewRender, TheThrowDistanceReadsRedOnWhiteInEveryStateAndDisabledBoxesStayReadable)
+{
+    Throw& w = window();
+    const QRgb white = qRgb(255, 255, 255) & 0xFFFFFFu;
+    const auto check = [&](const char* name, bool typing) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(w.hdimbox.Enabled, typing);
+        const QImage image = grab(name);
+        const std::map<QRgb, int> seen = colours_in(image, w.hdimbox);
+        int total = 0, red = 0;
+        for (const auto& [colour, count] : seen) {
+            total += count;
+            if (qRed(colour) > 180 && qGreen(colour) < 90 && qBlue(colour) < 90) red += count;
+        }
+        EXPECT_GT(seen.count(white) ? seen.at(white) : 0, total / 2) << "a white field";
+        EXPECT_GT(red, 10) << "red text";
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(real->desktop.widget(w.hdimbox));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->state().editable, typing);
+        EXPECT_EQ(box->state().readOnly, !typing);
+        QWidget* widget = real->desktop.widget(w.hdimbox);
+        widget->setFocus();
+        EXPECT_EQ(widget->window()->focusWidget() == widget, typing);
+    };
+    check("throw_distance_panel", false);
+
+    ASSERT_TRUE(w.txtHTDFar.Visible);
+    ASSERT_FALSE(w.txtHTDFar.Enabled);
+    const std::map<QRgb, int> far = colours_in(grab("throw_distance_far"), w.txtHTDFar);
+    QRgb darkest = white;
+    int total = 0;
+    for (const auto& [colour, count] : far) {
+        total += count;
+        if (qGray(colour) < qGray(darkest)) darkest = colour;
+    }
+    EXPECT_GT(far.count(white) ? far.at(white) : 0, total / 2) << "the far box keeps its white field";
+    EXPECT_GE(contrast(darkest, white), 4.5) << std::hex << darkest;
+
+    real->desktop.deliver([&] {
+        real->program.state.expert_mode = -1;
+        w.menu_item({"series", 1}).user_click();
+    });
+    check("throw_distance_crt", true);
 }
 
 }  // namespace
