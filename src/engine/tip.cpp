@@ -38,13 +38,6 @@ Color printed(Color color)
     return (color & 0x80000000u) != 0 ? colors::black : color;
 }
 
-bool shown(const Control& control)
-{
-    for (const Control* c = &control; c != nullptr; c = c->container())
-        if (!c->Visible) return false;
-    return true;
-}
-
 // The printer settings the window's print changes, given back afterwards.
 struct PrinterSettings {
     Color fore;
@@ -418,7 +411,7 @@ void tip::mnuPrint_Click()
 void tip::print_on(Printer& printer) const
 {
     for (const Control* control : controls()) {
-        if (!shown(*control) || control->form_left() >= Width) continue;
+        if (!control->shown() || control->form_left() >= Width) continue;
         switch (control->kind()) {
         case ControlKind::panel_3d: {
             const auto& panel = static_cast<const Panel3D&>(*control);

@@ -51,6 +51,13 @@ bool Control::user_can_act() const
     return form_->Visible();
 }
 
+bool Control::shown() const
+{
+    for (const Control* c = this; c; c = c->container_)
+        if (!c->Visible) return false;
+    return true;
+}
+
 void Control::user_click()
 {
     if (user_can_act() && on_click) on_click();

@@ -87,6 +87,8 @@ public:
     // User actions: nothing happens on a control that is hidden or disabled
     // (or inside a hidden or disabled container).
     bool user_can_act() const;
+    // Visible, and so is every container it lies in.
+    bool shown() const;
     void user_click();
     void user_dbl_click();
     void user_mouse_down(std::int16_t button, std::int16_t shift, float x = 0, float y = 0);

@@ -1372,11 +1372,9 @@ QString FormWindow::tip_text() const
 {
     QStringList said;
     for (const Control* c : form_->controls()) {
-        if (c->kind() != ControlKind::label) continue;
-        bool shown = true;
-        for (const Control* up = c; up && shown; up = up->container()) shown = up->Visible;
+        if (c->kind() != ControlKind::label || !c->shown()) continue;
         const QString text = accessible_text(static_cast<const Label*>(c)->Caption());
-        if (shown && !text.isEmpty()) said << text;
+        if (!text.isEmpty()) said << text;
     }
     return said.join(QLatin1Char(' '));
 }
