@@ -97,6 +97,9 @@ public:
     virtual ~Desktop() = default;
 
     AppInfo app;
+    // The project's file once opened or saved, which the PDF printed to is named after;
+    // empty while the project has none.
+    std::string project_file;
 
     virtual MsgResult message_box(const std::string& text, MsgButtons buttons, MsgIcon icon, const std::string& title) = 0;
     // nullopt: cancelled.

@@ -14,6 +14,7 @@ void Throw::mnuNew_Click()
     SharedState& s = program_.state;
     Caption = "Installation dimensions";
     CMDialog1.FileName = "";
+    desktop().project_file.clear();
     custom_angle_active = flag_false;
     s.typed_throw_distance = 0;
     Text1(9).set_text(format_date(desktop().today()));

@@ -72,6 +72,7 @@ bool open_project(Program& program)
     }
 
     window.Caption = dialog.FileTitle;
+    program.desktop().project_file = dialog.FileName;
     s.page_count = project->page_count();
     s.pages = std::move(project->pages);
     s.project_trailer = std::move(project->trailer);
@@ -119,6 +120,7 @@ bool Throw::save_project(SaveMode mode)
     if (const auto error = write_file_atomically(dialog.FileName, *bytes))
         return report_failure(program_, "Unable to save project to filename: ", dialog.FileName, *error);
     Caption = dialog.FileTitle;
+    desktop().project_file = dialog.FileName;
     return true;
 }
 

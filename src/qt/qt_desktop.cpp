@@ -361,17 +361,32 @@ std::optional<FileDialogResult> QtDesktop::file_dialog(const FileDialogRequest& 
     return FileDialogResult{to_std(QDir::toNativeSeparators(path)), to_std(QFileInfo(path).fileName())};
 }
 
+// Asked each time: the project's file, the folders and the user's settings change
+// while the program runs. A folder that is missing or read-only cannot take the file.
+QString QtDesktop::default_pdf_file() const
+{
+    if (!options_.pdf_path.empty()) return to_qstring(options_.pdf_path);
+    QString name = QStringLiteral("Lumetra.pdf");
+    QStringList folders;
+    if (!project_file.empty()) {
+        const QFileInfo project(to_qstring(project_file));
+        if (!project.completeBaseName().isEmpty()) name = project.completeBaseName() + QStringLiteral(".pdf");
+        folders << project.absolutePath();
+    }
+    folders << QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) << QDir::homePath();
+    for (const QString& folder : folders) {
+        const QFileInfo info(folder);
+        if (!folder.isEmpty() && info.isDir() && info.isWritable()) return QDir(folder).filePath(name);
+    }
+    return QDir::home().filePath(name);
+}
+
 QtPrinter& QtDesktop::qt_printer()
 {
-    if (!printer_) {
-        QString pdf = to_qstring(options_.pdf_path);
-        if (pdf.isEmpty()) {
-            QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-            if (folder.isEmpty()) folder = QDir::homePath();
-            pdf = QDir(folder).filePath(QStringLiteral("Lumetra.pdf"));
-        }
-        printer_ = std::make_unique<QtPrinter>(pictures_, pdf, options_.print_to_pdf_only, make_print_device());
-    }
+    const QString pdf = named_pdf_.isEmpty() ? default_pdf_file() : named_pdf_;
+    if (!printer_) printer_ = std::make_unique<QtPrinter>(pictures_, pdf, options_.print_to_pdf_only, make_print_device());
+    // A new name only: the same one goes on numbering its copies.
+    else if (printer_->pdf_file() != pdf) printer_->set_pdf_file(pdf);
     return *printer_;
 }
 
@@ -399,7 +414,9 @@ std::optional<PrintDialogResult> QtDesktop::print_dialog(const PrintDialogReques
     rethrow_program_end();
     if (!chosen) return std::nullopt;
     if (chosen->to_file) {
-        // "PDF" prints to the file named in the dialog from now on.
+        // "PDF" prints to the file named in the dialog from now on; the default one
+        // accepted goes on following the project.
+        named_pdf_ = QDir::cleanPath(chosen->pdf_file) == QDir::cleanPath(default_pdf_file()) ? QString() : chosen->pdf_file;
         current.set_pdf_file(chosen->pdf_file);
         chosen->result.printer_name = QtPrinter::pdf_printer;
     }

@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <map>
 #include <memory>
@@ -30,7 +31,9 @@ public:
     struct Options {
         // Where the single-instance lock and socket live; empty: the user's runtime folder.
         std::string instance_folder;
-        // The PDF file printed to when there is no printer; empty: Documents/Lumetra.pdf.
+        // The PDF file printed to until one is named in the print dialog; empty: one named
+        // after the project's file (else Lumetra.pdf) in that file's folder, else in the
+        // documents folder, else at home.
         std::string pdf_path;
         bool print_to_pdf_only = false;
     };
@@ -108,6 +111,7 @@ public:
 private:
     FormWindow& window_for(Form& form);
     QtPrinter& qt_printer();
+    QString default_pdf_file() const;
     SingleInstance& instance();
     void raise_for_another_copy();
     void end_nested_loops();
@@ -124,6 +128,8 @@ private:
     std::vector<Form*> forms_;
     std::vector<std::pair<const Form*, QEventLoop*>> modal_loops_;
     std::unique_ptr<QtPrinter> printer_;
+    // The file named in the print dialog, printed to from then on; empty: the default one.
+    QString named_pdf_;
     std::unique_ptr<SingleInstance> instance_;
     std::map<std::string, std::string> profile_;
     std::unique_ptr<QObject> context_;

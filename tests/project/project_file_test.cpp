@@ -1,5 +1,6 @@
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include "project_fixture.h"
 
@@ -268,6 +269,36 @@ TEST_F(ProjectFileOnWindow, AFailedSaveLeavesTheOldFileAndShowsBothBoxes)
                                               "\rError code: 34\rOverflow: a text of the project is longer than 32767 characters.");
     EXPECT_EQ(folder.read("p.lmt"), old);
     EXPECT_EQ(folder.entries(), (std::vector<std::string>{"p.lmt", "sub.lmt"}));
+}
+
+// The front end names its PDF file after the project's file: only an Open or a Save
+// that worked changes it, and New forgets it.
+TEST_F(ProjectFileOnWindow, TheDesktopKnowsTheFileLastOpenedOrSaved)
+{
+    folder.write("good.lmt", three_page_file());
+    folder.write("bad.lmt", "\x01");
+    ::mkdir(folder.path("sub.lmt").c_str(), 0755);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        std::string project_file;
+    };
+    const Step steps[] = {
+        {"open", [&] { open("good.lmt"); }, folder.path("good.lmt")},
+        {"failed open", [&] { open("bad.lmt"); }, folder.path("good.lmt")},
+        {"save as", [&] { save_as("plan.lmt"); }, folder.path("plan.lmt")},
+        {"cancelled open, which clears the dialog's name", [&] { cancel_dialog(); click(window().mnuOpen); }, folder.path("plan.lmt")},
+        {"save, asking for a name", [&] { choose("saved.lmt"); click(window().mnuSave); }, folder.path("saved.lmt")},
+        {"failed save as", [&] { save_as("sub.lmt"); }, folder.path("saved.lmt")},
+        {"cancelled save as", [&] { cancel_dialog(); click(window().mnuSaveAs); }, folder.path("saved.lmt")},
+        {"new", [&] { click(window().mnuNew); }, ""},
+    };
+    EXPECT_EQ(desktop.project_file, "");
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(desktop.project_file, step.project_file) << step.what;
+    }
+    EXPECT_TRUE(desktop.file_answers.empty()) << "every dialog was shown";
 }
 
 TEST_F(ProjectFileOnWindow, TextsLongerThanTheirBoxesLimitSurviveOpenAndSave)

@@ -8,9 +8,12 @@
 #include <QString>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 #include "app/program.h"
+#include "engine/tip.h"
+#include "installation/throw_form.h"
 #include "platform/form.h"
 #include "qt/form_window.h"
 #include "qt/qt_convert.h"
@@ -33,12 +36,35 @@ struct RealProgram {
     QtDesktop desktop;
     Program program;
 
-    explicit RealProgram(const QString& folder) : desktop(options_in(folder)), program(desktop)
+    explicit RealProgram(const QString& folder) : RealProgram(options_in(folder)) {}
+    explicit RealProgram(QtDesktop::Options options) : desktop(std::move(options)), program(desktop)
     {
         desktop.adopt(program.forms());
         desktop.deliver([this] { program.start(); });
     }
 };
+
+// The installer's tip. Not program.tip_form(): that loads the tip now, before the
+// model that decides its text is chosen.
+inline tip* find_tip(Program& program)
+{
+    for (Form* form : program.forms())
+        if (form->name() == "tip") return static_cast<tip*>(form);
+    return nullptr;
+}
+
+// Recalculates series item 0 with expert mode off, which shows the tip until it is stepped to its end.
+inline void recalculate_showing_the_tip(RealProgram& real)
+{
+    real.desktop.deliver([&real] {
+        SharedState& s = real.program.state;
+        s.expert_mode = -1;
+        real.program.throw_form().series(0).user_click();
+        s.expert_mode = 0;
+        s.screen_width = 80;
+        real.program.throw_form().recalc.press();
+    });
+}
 
 // The widget of the form's control with this name.
 template <typename W>

@@ -32,10 +32,7 @@ TEST(TipRender, TheRingGridColoursItsHeadsAndShowsItsValuesInTheTextColour)
     accept_boxes(answerer);
     desktop.deliver([&] { program.screens().Calc.press(); });
 
-    // Not program.tip_form(): that loads the tip now, before the model that decides its text is chosen.
-    tip* window = nullptr;
-    for (Form* form : program.forms())
-        if (form->name() == "tip") window = static_cast<tip*>(form);
+    tip* window = find_tip(program);
     ASSERT_NE(window, nullptr);
 
     QImage grid;
@@ -51,14 +48,7 @@ TEST(TipRender, TheRingGridColoursItsHeadsAndShowsItsValuesInTheTextColour)
         desktop.deliver([&] { window->ok.press(); });
     });
     stepper.start(30);
-    desktop.deliver([&] {
-        SharedState& s = program.state;
-        s.expert_mode = -1;
-        program.throw_form().series(0).user_click();
-        s.expert_mode = 0;
-        s.screen_width = 80;
-        program.throw_form().recalc.press();
-    });
+    recalculate_showing_the_tip(real);
     ASSERT_FALSE(grid.isNull());
 
     // The heads in their column's colour, the values in the window's text colour.
