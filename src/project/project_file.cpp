@@ -91,9 +91,9 @@ void start_one_page_project(SharedState& s)
     s.current_page = 1;
     s.pages.assign(2, PageRecord{});
     s.screen_height = 60;
-    s.screen_width = 80;
+    s.screen_width = start_screen_width;
     s.screen_diagonal = 120;
-    s.aspect_ratio = 4.0f / 3.0f;
+    s.aspect_ratio = start_aspect_ratio;
 }
 
 void open_project_command(Program& program)

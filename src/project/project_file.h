@@ -7,6 +7,10 @@ namespace lumetra {
 class Program;
 struct SharedState;
 
+// The screen width (inches) and aspect a project starts with.
+inline constexpr float start_screen_width = 80;
+inline constexpr float start_aspect_ratio = 4.0f / 3.0f;
+
 enum SaveMode : std::int16_t { save_current = 1, save_as = 2 };
 
 // Asks for a project file in the installation window's dialog and opens it there.

@@ -8,6 +8,7 @@
 #include "installation/installation_types.h"
 #include "installation/throw_form.h"
 #include "platform/basic.h"
+#include "project/project_file.h"
 
 namespace lumetra {
 
@@ -37,8 +38,11 @@ PositionMode shown_position(PositionMode mode)
 {
     return mode >= position_top && mode <= position_stored_angle ? mode : position_top;
 }
-// No lens table and no angle check can read an angle that is not a number.
-float shown_angle(float angle) { return std::isnan(angle) ? 0.0f : angle; }
+// No lens table, angle check or side view can take an angle that is not finite.
+float shown_angle(float angle) { return std::isfinite(angle) ? angle : 0.0f; }
+// Not every model's limits look at the width or the aspect, and no screen has one
+// that is not a finite positive number.
+float shown_size(float value, float start_value) { return std::isfinite(value) && value > 0 ? value : start_value; }
 
 }  // namespace
 
@@ -72,8 +76,8 @@ void Throw::show_page()
     SharedState& s = program_.state;
     const PageRecord r = s.pages.at(static_cast<std::size_t>(s.current_page));
     for (std::size_t i = 0; i < page_text_boxes.size(); ++i) Text1(page_text_boxes[i]).set_text(r.texts[i]);
-    s.screen_width = r.screen_width;
-    s.aspect_ratio = r.aspect_ratio;
+    s.screen_width = shown_size(r.screen_width, start_screen_width);
+    s.aspect_ratio = shown_size(r.aspect_ratio, start_aspect_ratio);
     position_mode = shown_position(r.position_mode);
     custom_angle_active = to_flag(position_mode == position_stored_angle);
     s.throw_angle = shown_angle(r.throw_angle);

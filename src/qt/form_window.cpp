@@ -24,6 +24,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "qt/control_widgets.h"
@@ -46,10 +47,13 @@ int to_px(float twips, double twips_per_pixel)
     return rounded(twips / twips_per_pixel);
 }
 
-QRect pixel_rect(const Control& c, TwipsPerPixel s)
+// None for a control whose place no widget can take.
+std::optional<QRect> pixel_rect(const Control& c, TwipsPerPixel s)
 {
+    if (!paintable(c, s)) return std::nullopt;
     const QRectF area = pixel_area(c, s);
-    return {rounded(area.x()), rounded(area.y()), std::max(0, rounded(area.width())), std::max(0, rounded(area.height()))};
+    return QRect(rounded(area.x()), rounded(area.y()), std::max(0, rounded(area.width())),
+                 std::max(0, rounded(area.height())));
 }
 
 bool is_graphic(ControlKind kind)
@@ -871,9 +875,10 @@ void FormWindow::sync_view(View& v)
     }
     QWidget* w = v.widget;
     if (!w) return;
-    const QRect area = pixel_rect(c, scale());
-    if (w->geometry() != area) w->setGeometry(area);
-    if (v.canvas && v.canvas->geometry() != QRect(QPoint(), area.size())) v.canvas->setGeometry(QRect(QPoint(), area.size()));
+    const std::optional<QRect> area = pixel_rect(c, scale());
+    if (area && w->geometry() != *area) w->setGeometry(*area);
+    if (area && v.canvas && v.canvas->geometry() != QRect(QPoint(), area->size()))
+        v.canvas->setGeometry(QRect(QPoint(), area->size()));
     if (!v.applied || c.Enabled != v.enabled) {
         w->setEnabled(c.Enabled);
         v.enabled = c.Enabled;
@@ -901,7 +906,8 @@ void FormWindow::sync_view(View& v)
         v.back = c.BackColor;
     }
     sync_content(v);
-    if (w->isHidden() == c.Visible) w->setVisible(c.Visible);
+    const bool shown = c.Visible && area;
+    if (w->isHidden() == shown) w->setVisible(shown);
     v.applied = true;
 }
 

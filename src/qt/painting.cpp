@@ -2,11 +2,25 @@
 
 #include <QSvgRenderer>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "qt/pictures.h"
 #include "qt/qt_convert.h"
 
 namespace lumetra {
+
+namespace {
+
+// Left plus width, on a screen of up to eight device pixels a pixel, still fits an int.
+constexpr double max_paintable_px = std::numeric_limits<int>::max() / 16.0;
+
+QRectF line_area(const Line& line, TwipsPerPixel scale)
+{
+    return QRectF(QPointF(line.X1 / scale.x, line.Y1 / scale.y), QPointF(line.X2 / scale.x, line.Y2 / scale.y));
+}
+
+}  // namespace
 
 QPen line_pen(Color color, double width_px, LineStyle style)
 {
@@ -34,15 +48,26 @@ QRectF pixel_area(const Control& control, TwipsPerPixel scale)
     return {control.Left / scale.x, control.Top / scale.y, control.Width / scale.x, control.Height / scale.y};
 }
 
+bool paintable(const Control& control, TwipsPerPixel scale)
+{
+    const QRectF area = control.kind() == ControlKind::line ? line_area(static_cast<const Line&>(control), scale)
+                                                            : pixel_area(control, scale);
+    // Not a number fails the comparison too.
+    for (double v : {area.x(), area.y(), area.width(), area.height()})
+        if (!(std::fabs(v) <= max_paintable_px)) return false;
+    return true;
+}
+
 void paint_line(QPainter& painter, const Line& line, TwipsPerPixel scale)
 {
-    if (line.BorderStyle == LineStyle::transparent) return;
+    if (line.BorderStyle == LineStyle::transparent || !paintable(line, scale)) return;
     painter.setPen(line_pen(line.BorderColor, line.BorderWidth, line.BorderStyle));
     painter.drawLine(QPointF(line.X1 / scale.x, line.Y1 / scale.y), QPointF(line.X2 / scale.x, line.Y2 / scale.y));
 }
 
 void paint_shape(QPainter& painter, const Shape& shape, TwipsPerPixel scale)
 {
+    if (!paintable(shape, scale)) return;
     QRectF box = pixel_area(shape, scale);
     const bool equal_sides = shape.shape == ShapeKind::square || shape.shape == ShapeKind::circle ||
                              shape.shape == ShapeKind::rounded_square;
@@ -80,6 +105,7 @@ void paint_shape(QPainter& painter, const Shape& shape, TwipsPerPixel scale)
 
 void paint_image(QPainter& painter, const Image& image, PictureCache& pictures, TwipsPerPixel scale)
 {
+    if (!paintable(image, scale)) return;
     QSvgRenderer* svg = pictures.renderer(image.Picture);
     if (!svg) return;
     const QRectF bounds = pixel_area(image, scale);
@@ -106,11 +132,12 @@ void paint_image(QPainter& painter, const Image& image, PictureCache& pictures, 
 
 QRect painted_area(const Control& control, TwipsPerPixel scale)
 {
+    if (!paintable(control, scale)) return {};
     QRectF area = pixel_area(control, scale);
     double margin = 1;
     if (control.kind() == ControlKind::line) {
         const auto& line = static_cast<const Line&>(control);
-        area = QRectF(QPointF(line.X1 / scale.x, line.Y1 / scale.y), QPointF(line.X2 / scale.x, line.Y2 / scale.y)).normalized();
+        area = line_area(line, scale).normalized();
         margin += std::max<double>(1, line.BorderWidth) / 2;
     }
     return area.adjusted(-margin, -margin, margin, margin).toAlignedRect();

@@ -1,5 +1,9 @@
 #include <cmath>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "project_fixture.h"
 
@@ -239,6 +243,77 @@ TEST_F(Pages, APageWithValuesTheWindowCannotTakeIsShownWithDefaults)
         desktop.boxes.clear();
     }
 }
+
+struct DamagedCase {
+    std::string name;
+    FileBytes::Fields fields;
+    int crt_item;  // the `series` item clicked in determine mode; -1 cancels the mode instead
+};
+void PrintTo(const DamagedCase& c, std::ostream* out) { *out << c.name; }
+
+// Values no user can type, and then steps that once laid both windows out from them:
+// "Determine Aspect Ratio", then a CRT model refusing the width (its reset ends in
+// determine mode, which recalculates nothing) or "&Cancel" (the preview of the aspect).
+std::vector<DamagedCase> damaged_cases()
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    std::vector<DamagedCase> cases;
+    // A fixed-panel page, its width one the CRT models refuse.
+    for (int item : {0, 4})
+        for (float angle : {inf, -inf})
+            cases.push_back({(angle > 0 ? "AngleInfThenCrt" : "AngleMinusInfThenCrt") + std::to_string(item),
+                             {.width = 50, .aspect = 4.0f / 3.0f, .model_code = 104, .angle = angle}, item});
+    const std::pair<std::string, float> odd[] = {
+        {"NaN", nan}, {"Inf", inf}, {"MinusInf", -inf}, {"Zero", 0}, {"Negative", -1}};
+    for (ModelCode code : {0, 4}) {
+        const std::string crt = "OnCrt" + std::to_string(code);
+        for (const auto& [name, v] : odd) {
+            cases.push_back({"Aspect" + name + crt, {.width = 80, .aspect = v, .model_code = code}, -1});
+            cases.push_back({"Width" + name + crt, {.width = v, .aspect = 4.0f / 3.0f, .model_code = code}, -1});
+        }
+    }
+    return cases;
+}
+
+bool at_finite_place(const Control& c)
+{
+    bool finite = std::isfinite(c.Left) && std::isfinite(c.Top) && std::isfinite(c.Width) && std::isfinite(c.Height);
+    if (c.kind() == ControlKind::line) {
+        const auto& line = static_cast<const Line&>(c);
+        for (float end : {line.X1, line.Y1, line.X2, line.Y2}) finite = finite && std::isfinite(end);
+    }
+    return finite;
+}
+
+class DamagedPage : public Pages, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(DamagedPage, LeavesBothWindowsAtFinitePlacesWithAPositiveAspect)
+{
+    FileBytes f;
+    f.int16(1).page({"damaged"}, GetParam().fields).text("");
+    folder.write("damaged.lmt", f.bytes);
+    open("damaged.lmt");
+    desktop.boxes.clear();
+    click(screens().FigureAspect);
+    if (GetParam().crt_item >= 0) {
+        click(window().series(GetParam().crt_item));
+        ASSERT_FALSE(desktop.messages().empty());
+        EXPECT_EQ(desktop.messages()[0].text.substr(0, 30), "This dimension is outside the ") << "the width refused";
+    } else {
+        click(screens().Calc);
+    }
+
+    for (const Form* form : {static_cast<const Form*>(&window()), static_cast<const Form*>(&screens())})
+        for (const Control* c : form->controls()) EXPECT_TRUE(at_finite_place(*c)) << c->object_name();
+    EXPECT_TRUE(std::isfinite(state().aspect_ratio) && state().aspect_ratio > 0) << state().aspect_ratio;
+    // "NaN", "Inf", "-Inf" and "-1.00" read as no positive number.
+    EXPECT_GT(leading_number(window().txtAspect.Text()), 0) << window().txtAspect.Text();
+    EXPECT_GT(screens().Screen(6).Width, 0);
+    EXPECT_GT(screens().Screen(6).Height, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DamagedPage, ::testing::ValuesIn(damaged_cases()),
+                         [](const ::testing::TestParamInfo<DamagedCase>& info) { return info.param.name; });
 
 TEST_F(Pages, NewProjectStartsOneFreshPageAndKeepsWhatItShouldKeep)
 {
