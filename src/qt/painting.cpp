@@ -62,7 +62,8 @@ void paint_line(QPainter& painter, const Line& line, TwipsPerPixel scale)
 {
     if (line.BorderStyle == LineStyle::transparent || !paintable(line, scale)) return;
     painter.setPen(line_pen(line.BorderColor, line.BorderWidth, line.BorderStyle));
-    painter.drawLine(QPointF(line.X1 / scale.x, line.Y1 / scale.y), QPointF(line.X2 / scale.x, line.Y2 / scale.y));
+    const QRectF ends = line_area(line, scale);
+    painter.drawLine(ends.topLeft(), ends.bottomRight());
 }
 
 void paint_shape(QPainter& painter, const Shape& shape, TwipsPerPixel scale)
